@@ -1,0 +1,172 @@
+#include "NumberText.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace kl {
+
+double leadingNumberValue(const QString& text) {
+    std::string digits;
+    bool seenPoint = false;
+    for (const QChar c : text) {
+        if (c >= u'0' && c <= u'9') {
+            digits.push_back(static_cast<char>(c.unicode()));
+        } else if (c == u'.' && !seenPoint) {
+            seenPoint = true;
+            digits.push_back('.');
+        } else {
+            break;
+        }
+    }
+    if (digits.find_first_of("0123456789") == std::string::npos) {
+        return 0.0;
+    }
+    return std::strtod(digits.c_str(), nullptr);
+}
+
+namespace {
+
+// Decimal digits and exponent of |value| rounded to `sig` significant digits, half away from zero on
+// the correctly rounded 17-digit expansion. Returns digits without a point; value = 0.d1d2... * 10^exp.
+struct DecimalDigits {
+    std::string digits; // most significant first, never empty
+    int exponent = 0;   // position of the point: value = digits * 10^(exponent - digits.size())
+};
+
+DecimalDigits roundedDigits(double magnitude, int sig) {
+    char buf[64];
+    // 17 significant digits hold every double exactly enough to round from.
+    std::snprintf(buf, sizeof buf, "%.16e", magnitude);
+    std::string s(buf);
+    const auto ePos = s.find('e');
+    int exp10 = std::atoi(s.c_str() + ePos + 1);
+    std::string mant;
+    for (std::size_t i = 0; i < ePos; ++i) {
+        if (s[i] != '.') {
+            mant.push_back(s[i]);
+        }
+    }
+    // mant has 17 digits, value = m.ant * 10^exp10
+    if (static_cast<int>(mant.size()) > sig) {
+        const bool up = mant[static_cast<std::size_t>(sig)] >= '5';
+        mant.resize(static_cast<std::size_t>(sig));
+        if (up) {
+            int i = sig - 1;
+            while (i >= 0) {
+                if (mant[static_cast<std::size_t>(i)] == '9') {
+                    mant[static_cast<std::size_t>(i)] = '0';
+                    --i;
+                } else {
+                    ++mant[static_cast<std::size_t>(i)];
+                    break;
+                }
+            }
+            if (i < 0) {
+                mant.insert(mant.begin(), '1');
+                mant.pop_back();
+                ++exp10;
+            }
+        }
+    }
+    return {mant, exp10 + 1};
+}
+
+// Rounds |value| to `sig` significant digits and then, if `decimals` >= 0, to that many decimals,
+// half away from zero; returns the fixed-point text without sign.
+std::string fixedText(double magnitude, int sig, int decimals, bool trimZeros) {
+    if (magnitude == 0.0) {
+        return decimals > 0 && !trimZeros ? "0." + std::string(static_cast<std::size_t>(decimals), '0') : "0";
+    }
+    DecimalDigits d = roundedDigits(magnitude, sig);
+    // Integer part and fraction from digits/exponent.
+    std::string intPart;
+    std::string frac;
+    const int n = static_cast<int>(d.digits.size());
+    if (d.exponent <= 0) {
+        intPart = "0";
+        frac = std::string(static_cast<std::size_t>(-d.exponent), '0') + d.digits;
+    } else if (d.exponent >= n) {
+        intPart = d.digits + std::string(static_cast<std::size_t>(d.exponent - n), '0');
+    } else {
+        intPart = d.digits.substr(0, static_cast<std::size_t>(d.exponent));
+        frac = d.digits.substr(static_cast<std::size_t>(d.exponent));
+    }
+    if (decimals >= 0 && static_cast<int>(frac.size()) > decimals) {
+        const bool up = frac[static_cast<std::size_t>(decimals)] >= '5';
+        frac.resize(static_cast<std::size_t>(decimals));
+        if (up) {
+            std::string all = intPart + frac;
+            int i = static_cast<int>(all.size()) - 1;
+            while (i >= 0 && all[static_cast<std::size_t>(i)] == '9') {
+                all[static_cast<std::size_t>(i)] = '0';
+                --i;
+            }
+            if (i < 0) {
+                all.insert(all.begin(), '1');
+            } else {
+                ++all[static_cast<std::size_t>(i)];
+            }
+            intPart = all.substr(0, all.size() - frac.size());
+            frac = all.substr(all.size() - frac.size());
+        }
+    }
+    if (decimals > 0) {
+        while (static_cast<int>(frac.size()) < decimals) {
+            frac.push_back('0');
+        }
+    }
+    if (trimZeros) {
+        while (!frac.empty() && frac.back() == '0') {
+            frac.pop_back();
+        }
+    }
+    const auto nz = intPart.find_first_not_of('0');
+    intPart = nz == std::string::npos ? "0" : intPart.substr(nz);
+    return frac.empty() ? intPart : intPart + "." + frac;
+}
+
+bool isZeroText(const std::string& s) {
+    return s.find_first_not_of("0.") == std::string::npos;
+}
+
+QString signedText(double value, const std::string& magnitudeText) {
+    if (value < 0 && !isZeroText(magnitudeText)) {
+        return QString::fromLatin1("-" + magnitudeText);
+    }
+    return QString::fromLatin1(magnitudeText);
+}
+
+} // namespace
+
+QString plainDecimalText(double value, int significantDigits) {
+    if (!std::isfinite(value)) {
+        return std::isnan(value) ? QStringLiteral("NaN")
+                                 : (value < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf"));
+    }
+    return signedText(value, fixedText(std::fabs(value), significantDigits, -1, true));
+}
+
+QString PlainNumberText(float value) {
+    return plainDecimalText(static_cast<double>(value), 7);
+}
+
+QString PlainDoubleText(double value) {
+    return plainDecimalText(value, 15);
+}
+
+QString formatOneDecimal(double value) {
+    if (!std::isfinite(value)) {
+        return plainDecimalText(value, 15);
+    }
+    return signedText(value, fixedText(std::fabs(value), 15, 1, false));
+}
+
+double readOneDecimal(const QString& text) {
+    const bool negative = text.startsWith(u'-');
+    const double magnitude = leadingNumberValue(negative ? text.mid(1) : text);
+    return negative ? -magnitude : magnitude;
+}
+
+} // namespace kl
