@@ -1,0 +1,54 @@
+#include "ScreenPrint.h"
+
+#include <optional>
+
+#include <QImage>
+#include <QPixmap>
+
+#include "platform/Forms.h"
+#include "results/PrintSettings.h"
+
+namespace kl {
+
+namespace {
+
+void warn(platform::MessageBoxes& boxes, Form& window, const QString& text) {
+    boxes.show({text, QStringLiteral("Kavor Lintep 2005"), platform::MsgIcon::Exclamation,
+                platform::MsgButtons::Ok, platform::MsgAnswer::Ok},
+               &window);
+}
+
+} // namespace
+
+void ScreenPrint(AppContext& context, Form& window) {
+    platform::Printers& printers = context.platform().printers;
+    platform::MessageBoxes& boxes = context.platform().messageBoxes;
+
+    // Without a printer there is nothing to show settings of; say so rather than do nothing.
+    const std::optional<platform::PrinterState> printer = printers.currentPrinter();
+    if (!printer) {
+        warn(boxes, window, noPrinterText());
+        return;
+    }
+
+    boxes.show(
+        {printerSettingsNoticeText(printer->deviceName, printer->paperSizeCode, printer->orientationCode),
+         printerSettingsNoticeTitle(), platform::MsgIcon::Information, platform::MsgButtons::Ok,
+         platform::MsgAnswer::Ok},
+        &window);
+
+    // Cancel ends the command quietly: the user chose not to print.
+    const std::optional<platform::PrintChoice> choice = printers.printDialog(&window);
+    if (!choice) {
+        return;
+    }
+
+    // The window as it is drawn, menus and status bar included; the dialog above it is gone by now.
+    const QImage image = window.grab().toImage();
+    if (const std::optional<platform::PrintFailure> failed =
+            printers.printImage(image, *choice, window.windowTitle())) {
+        warn(boxes, window, printFailedText(failed->reason));
+    }
+}
+
+} // namespace kl
