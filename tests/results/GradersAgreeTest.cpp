@@ -31,7 +31,6 @@ constexpr QStringView Plus = u"＋";
 constexpr QStringView Minus = u"－";
 constexpr QStringView PlusMinus = u"±";
 
-constexpr Rgb Black{0, 0, 0};
 // The viewer's rear diameter comment turns pure red, not ColourNgText.
 constexpr Rgb PureRed{255, 0, 0};
 
@@ -458,14 +457,15 @@ class GradersAgreeTest : public testing::WindowTest {
             }
             const QString twin = u"F7_"_s + name.mid(3);
             const std::optional<Rgb> fore =
-                name.endsWith(u"_JG_TXT"_s) ? box->ForeColor().value_or(Black) : box->ForeColor();
+                name.endsWith(u"_JG_TXT"_s) ? box->ForeColor().value_or(ColourBlack) : box->ForeColor();
             expect(twin, boxLook(viewer.control<TextBox>(twin)),
                    boxLook(box->Text(), box->BackColor(), fore));
         }
         for (const QString& wheel : testing::viewer::WheelCodes) {
             const Label& comment = result.control<Label>(u"F4_FC_%1_Total_JGCOM_LBL"_s.arg(wheel));
             const QString twin = u"F7_FC_%1_Total_JGCOM_LBL"_s.arg(wheel);
-            expectLabel(viewer.control<Label>(twin), comment.Caption(), comment.ForeColor().value_or(Black));
+            expectLabel(viewer.control<Label>(twin), comment.Caption(),
+                        comment.ForeColor().value_or(ColourBlack));
         }
         for (const auto& [code, d] : {std::pair{u"FA"_s, c.front}, std::pair{u"RA"_s, c.rear}}) {
             const bool rear = code == u"RA"_s;
@@ -474,10 +474,10 @@ class GradersAgreeTest : public testing::WindowTest {
             // The viewer's deviation stands as its "0.0" text, closed without a blank but on the rear
             // axle's band 5; bands 4 and 5 are red on both boxes, the rear comment in pure red.
             const bool ng = d.band >= 4;
-            const Rgb labelFore = !ng ? Black : rear ? PureRed : ColourNgText;
+            const Rgb labelFore = !ng ? ColourBlack : rear ? PureRed : ColourNgText;
             const QString closing = rear && d.band == 5 ? u" %）"_s : u"%）"_s;
             expect(grade, boxLook(viewer.control<TextBox>(grade)),
-                   boxLook(gradeOfBand(d.band), backOfBand(d.band), ng ? ColourNgText : Black));
+                   boxLook(gradeOfBand(d.band), backOfBand(d.band), ng ? ColourNgText : ColourBlack));
             expectLabel(viewer.control<Label>(comment), messageOfBand(d.band) + d.shown.toString() + closing,
                         labelFore);
         }
