@@ -168,12 +168,8 @@ CellJudgement judgeCell(const ClearanceCell& cell) {
                          hikikomi.ngText || joubu.ngText || zengo.ngText};
 }
 
-std::optional<CellJudgement> judgeClearances(float hikikomi, float joubu, float zengo) {
-    const std::optional<ClearanceCell> cell = findClearanceCell(hikikomi, joubu, zengo);
-    if (!cell) {
-        return std::nullopt;
-    }
-    return judgeCell(*cell);
+CellJudgement judgeClearances(float hikikomi, float joubu, float zengo) {
+    return judgeCell(findClearanceCell(hikikomi, joubu, zengo).value());
 }
 
 QString reviewTagAllOk() {

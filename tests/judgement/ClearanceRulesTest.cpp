@@ -142,8 +142,13 @@ TEST(ClearanceRulesBands, NotAFiniteNumberFallsInNoBandAndNoCell) {
         EXPECT_EQ(findClearanceCell(20, 40, bad), std::nullopt);
     }
     ASSERT_TRUE(findClearanceCell(20, 40, 25).has_value());
+    EXPECT_THROW(judgeClearances(kNaN, 40, 25), std::bad_optional_access);
+    EXPECT_THROW(judgeClearances(20, 40, -kInf), std::bad_optional_access);
 }
 
+// The bands can only leave a gap at their bounds: every value on and either side of every bound, and the
+// largest values of both signs, have a cell. So the analysis, which refuses every value that is not
+// finite, always has a judgement for each wheel.
 TEST(ClearanceRulesBands, CellOfEveryCombinationOfBoundValues) {
     for (const auto& hc : hikikomiCases()) {
         for (const auto& jc : joubuCases()) {
@@ -260,8 +265,9 @@ TEST(ClearanceRulesJudge, ClearancesGiveTheirCellsGradesAndColours) {
             EXPECT_EQ(boxes[i].ngText, c.grade[i] == G::NG);
         }
         EXPECT_EQ(j.commentNgText, c.commentNg);
-        // The comment refers to the stored text, which outlives the judgement.
-        EXPECT_EQ(&j.comment, &cellComment(c.cell));
+        // The comment is the stored text itself, shared, not a copy of its characters.
+        EXPECT_EQ(j.comment, cellComment(c.cell));
+        EXPECT_EQ(j.comment.constData(), cellComment(c.cell).constData());
     }
 }
 
