@@ -25,7 +25,6 @@ struct ClearanceCell {
     ZengoBand z;
     // 24(h-1) + 4(j-1) + z, from 1 to 120.
     int number() const;
-    static ClearanceCell fromNumber(int cell); // 1..120
 };
 
 // The one cell whose three band tests hold, or none for a value that is not a finite number.
@@ -66,10 +65,5 @@ const QString& commentText(int commentId);
 inline const QString& cellComment(int cell) {
     return commentText(commentIdOfCell(cell));
 }
-
-// ReviewTag texts.
-QString reviewTagAllOk(); // "【要確認】"
-QString reviewTagCheck(); // "【要詳細検討】"
-QString reviewTagNg();    // "【要再検討】"
 
 } // namespace kl

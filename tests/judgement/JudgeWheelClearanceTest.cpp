@@ -10,6 +10,7 @@
 #include "platform/AppContext.h"
 #include "platform/Controls.h"
 #include "results/gui/Form4.h"
+#include "support/ClearanceCells.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowTest.h"
@@ -44,7 +45,7 @@ class JudgeWheelClearanceTest : public testing::WindowTest {
     testing::ScriptedMessageBoxes* m_boxes = nullptr;
 
     void expectWheel(Form4& f, WheelPosition w, const WheelValues& v) {
-        const CellJudgement j = judgeCell(ClearanceCell::fromNumber(v.cell));
+        const CellJudgement j = judgeCell(kl::testing::cellNumbered(v.cell));
         const BandGrade* grades[3] = {&j.hikikomi, &j.joubu, &j.zengo};
         for (std::size_t i = 0; i < 3; ++i) {
             TextBox& box = gradeBox(f, w, kAllClearanceKinds[i]);
@@ -171,7 +172,7 @@ private Q_SLOTS:
         const WheelBoxes& fl = f.boxes().wheel(WheelPosition::FL);
         testing::WriteRecorder recorder({&fl.rows[0].grade, &fl.rows[1].grade, &fl.rows[2].grade},
                                         {&fl.comment});
-        JudgeWheelClearance(f.boxes().wheels, WheelPosition::FL, judgeCell(ClearanceCell::fromNumber(cell)));
+        JudgeWheelClearance(f.boxes().wheels, WheelPosition::FL, judgeCell(kl::testing::cellNumbered(cell)));
         QCOMPARE(recorder.writes(), writes);
         expectUntouched(f, WheelPosition::FR);
     }
