@@ -13,6 +13,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include <QAction>
@@ -261,8 +262,9 @@ std::vector<double> repeat(int runs, const std::function<double()>& once) {
     return times;
 }
 
-// The times of one build, by measure: "ok", "ok-bare", "open", "open-bare".
+// The times of one build, by measure.
 using Samples = std::map<std::string, std::vector<double>>;
+const std::string Measures[] = {"ok", "ok-bare", "open", "open-bare"};
 
 struct Widgets {
     int result = 0;
@@ -355,37 +357,81 @@ void printRaw(const Samples& samples, const Widgets& widgets) {
     }
 }
 
-bool readRaw(const QByteArray& output, Samples& into, Widgets& widgets) {
-    bool any = false;
+// What one batch of a build printed with --raw.
+struct Batch {
+    Samples samples;
+    Widgets widgets;
+};
+
+// The batch a build printed, or what is wrong with its output. Every measure must be there with all its
+// times: the output of another program, or of a build older than --raw, must not pass for a build that took
+// no time at all.
+std::variant<Batch, QString> readRaw(const QByteArray& output, int runs) {
+    Batch batch;
+    bool counted = false;
     for (const QByteArray& line : output.split('\n')) {
-        const QList<QByteArray> words = line.simplified().split(' ');
-        if (words.size() < 2) {
+        const QByteArray simplified = line.simplified();
+        if (simplified.isEmpty()) {
             continue;
         }
+        const QList<QByteArray> words = simplified.split(' ');
         if (words[0] == "widgets" && words.size() == 3) {
-            widgets = {words[1].toInt(), words[2].toInt()};
+            bool result = false;
+            bool viewer = false;
+            batch.widgets = {words[1].toInt(&result), words[2].toInt(&viewer)};
+            counted = result && viewer;
             continue;
         }
-        std::vector<double>& times = into[words[0].toStdString()];
-        for (qsizetype i = 1; i < words.size(); ++i) {
-            times.push_back(words[i].toDouble());
+        const auto known = std::find(std::begin(Measures), std::end(Measures), words[0].toStdString());
+        if (known == std::end(Measures)) {
+            continue;
         }
-        any = true;
+        std::vector<double>& times = batch.samples[*known];
+        for (qsizetype i = 1; i < words.size(); ++i) {
+            bool ok = false;
+            times.push_back(words[i].toDouble(&ok));
+            if (!ok) {
+                return u"printed a time it could not read for %1"_s.arg(QString::fromStdString(*known));
+            }
+        }
     }
-    return any;
+    if (batch.samples.empty() && !counted) {
+        return u"printed nothing it could read"_s;
+    }
+    if (!counted) {
+        return u"printed no widget counts"_s;
+    }
+    for (const std::string& measure : Measures) {
+        const std::size_t got = batch.samples[measure].size();
+        if (got != static_cast<std::size_t>(runs)) {
+            return u"printed %1 times for %2 instead of %3"_s.arg(got)
+                .arg(QString::fromStdString(measure))
+                .arg(runs);
+        }
+    }
+    return batch;
 }
 
-// Runs one batch of a build in a process of its own.
-bool runBatch(const QString& program, int runs, Samples& into, Widgets& widgets) {
+// Runs one batch of a build in a process of its own; what went wrong if it gave none.
+std::variant<Batch, QString> runBatch(const QString& program, int runs) {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(program, {u"--raw"_s, QString::number(runs)});
-    if (!process.waitForFinished(600000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
-        std::fprintf(stderr, "%s failed\n", qPrintable(program));
-        return false;
+    if (!process.waitForStarted()) {
+        return u"could not start: %1"_s.arg(process.errorString());
     }
-    return readRaw(process.readAllStandardOutput(), into, widgets);
+    if (!process.waitForFinished(600000)) {
+        process.kill();
+        process.waitForFinished();
+        return u"did not finish within ten minutes"_s;
+    }
+    if (process.exitStatus() != QProcess::NormalExit) {
+        return u"crashed"_s;
+    }
+    if (process.exitCode() != 0) {
+        return u"exited with status %1"_s.arg(process.exitCode());
+    }
+    return readRaw(process.readAllStandardOutput(), runs);
 }
 
 // This build and the other one in turn, batch by batch, the order swapped every round, so that both meet
@@ -399,9 +445,20 @@ int compare(const QString& other, int runs, int batch) {
         const int size = std::min(batch, runs - round * batch);
         for (int turn = 0; turn < 2; ++turn) {
             const int b = (round + turn) % 2;
-            if (!runBatch(builds[b], size, samples[b], widgets[b])) {
+            auto ran = runBatch(builds[b], size);
+            if (const QString* wrong = std::get_if<QString>(&ran)) {
+                // Times that are not there would read as 0 ms and a ratio of inf.
+                std::fprintf(stderr, "kl_bench --compare: %s %s %s\n",
+                             b == 0 ? "this build" : "the other build", qPrintable(builds[b]),
+                             qPrintable(*wrong));
                 return 1;
             }
+            Batch& got = std::get<Batch>(ran);
+            for (auto& [name, times] : got.samples) {
+                std::vector<double>& all = samples[b][name];
+                all.insert(all.end(), times.begin(), times.end());
+            }
+            widgets[b] = got.widgets;
         }
     }
     std::printf("%d runs each, in %d alternating batches; this build: %s; other build: %s\n", runs, rounds,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analysis/InputCases.h"
 #include "common/NumberText.h"
 
 namespace kl {
@@ -39,7 +40,6 @@ std::optional<FitmentOutcome> analyseInput(const InputRecord& record) {
         return std::nullopt;
     }
     FitmentOutcome o;
-    o.inputCase = *c;
     const auto size = [&record, &c](SizeBlock b) {
         return readSize(record.size(b), record.size(c->wheelSourceOf(b)));
     };
@@ -71,9 +71,7 @@ std::optional<FitmentOutcome> analyseInput(const InputRecord& record) {
         checked(n.joubu, "upper clearance");
         checked(n.zengo, "fore-aft clearance");
         wheel.shift = checked(InnerSideShift(m.hikikomi, a.before, a.after), "shift");
-        if (const std::optional<CellJudgement> j = judgeClearances(n.hikikomi, n.joubu, n.zengo)) {
-            wheel.judgement.emplace(*j);
-        }
+        wheel.judgement = judgeClearances(n.hikikomi, n.joubu, n.zengo);
     }
     for (AxleOutcome& a : o.axles) {
         a.diameter = GradeDiameterDeviation(a.outerBefore, a.outerAfter);
@@ -95,7 +93,7 @@ std::array<QString, 14> gradeTexts(const FitmentOutcome& o) {
     }
     for (const WheelOutcome& w : o.wheels) {
         for (ClearanceKind k : kAllClearanceKinds) {
-            *next++ = w.judgement ? gradeText(w.judgement->grade(k).grade) : QString();
+            *next++ = gradeText(w.judgement.grade(k).grade);
         }
     }
     return grades;

@@ -7,7 +7,6 @@
 #include <QString>
 
 #include "analysis/FitmentGeometry.h"
-#include "analysis/InputCases.h"
 #include "common/InputRecord.h"
 #include "common/WheelTypes.h"
 #include "judgement/ClearanceRules.h"
@@ -38,13 +37,12 @@ struct WheelOutcome {
     Clearances<QString> measuredTexts;
     NewClearances next;
     float shift = 0;
-    // The judgement by the rule table; none where a new clearance is not a finite number.
-    std::optional<CellJudgement> judgement;
+    // The judgement by the rule table. Every new clearance is finite by then, so it always has its cell.
+    CellJudgement judgement;
 };
 
 // Everything one analysis finds, in plain values.
 struct FitmentOutcome {
-    InputCase inputCase;
     std::array<AxleOutcome, 2> axles;   // front, rear
     std::array<WheelOutcome, 4> wheels; // FL, FR, RL, RR
     Verdict verdict;
@@ -58,7 +56,7 @@ struct FitmentOutcome {
 std::optional<FitmentOutcome> analyseInput(const InputRecord& record);
 
 // The fourteen grade texts the verdict is taken from: both diameters, then the three clearance grades of
-// each wheel's judgement (empty for a wheel without one).
+// each wheel's judgement.
 std::array<QString, 14> gradeTexts(const FitmentOutcome& outcome);
 
 } // namespace kl

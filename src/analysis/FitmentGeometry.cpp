@@ -39,7 +39,7 @@ float InnerSideShift(double hikikomi, const WheelTyreSize& before, const WheelTy
 }
 
 QString innerSideShiftText(float shift) {
-    const QString number = formatOneDecimal(d(shift));
+    const QString number = formatOneDecimal(shift);
     if (shift > 0) {
         return u"+"_s + number;
     }
@@ -88,7 +88,7 @@ DiameterGrade gradeRoundedDeviation(float e) {
 DiameterGrade GradeDiameterDeviation(float outerBefore, float outerAfter) {
     const float raw = static_cast<float>((d(outerAfter) / d(outerBefore) - 1.0) * 100.0);
     // The bands see the deviation as shown: rounded through the one-decimal form and read back.
-    const float e = static_cast<float>(LeadingNumber(formatOneDecimal(d(raw))));
+    const float e = static_cast<float>(LeadingNumber(formatOneDecimal(raw)));
     return gradeRoundedDeviation(e);
 }
 

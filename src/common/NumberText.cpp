@@ -85,13 +85,26 @@ DecimalDigits roundedDigits(double magnitude, int sig) {
     return {mant, exp10 + 1};
 }
 
-// Rounds |value| to `sig` significant digits and then, if `decimals` >= 0, to that many decimals,
-// half away from zero; returns the fixed-point text without sign.
-std::string fixedText(double magnitude, int sig, int decimals, bool trimZeros) {
-    if (magnitude == 0.0) {
-        return decimals > 0 && !trimZeros ? "0." + std::string(static_cast<std::size_t>(decimals), '0') : "0";
+// The shortest decimal that reads back as the same single (what to_chars gives for a float), so 2.35f is
+// 2.35 and not the 2.3499999 it holds.
+DecimalDigits shortestDigits(float magnitude) {
+    char buf[64];
+    const auto written = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
+    const std::string s(buf, written.ptr);
+    const auto ePos = s.find('e');
+    DecimalDigits d;
+    for (std::size_t i = 0; i < ePos; ++i) {
+        if (s[i] != '.') {
+            d.digits.push_back(s[i]);
+        }
     }
-    DecimalDigits d = roundedDigits(magnitude, sig);
+    d.exponent = std::atoi(s.c_str() + ePos + 1) + 1;
+    return d;
+}
+
+// Rounds the digits to `decimals` decimals (none when negative), half away from zero; returns the
+// fixed-point text without sign.
+std::string fixedText(const DecimalDigits& d, int decimals, bool trimZeros) {
     // Integer part and fraction from digits/exponent.
     std::string intPart;
     std::string frac;
@@ -137,6 +150,16 @@ std::string fixedText(double magnitude, int sig, int decimals, bool trimZeros) {
     const auto nz = intPart.find_first_not_of('0');
     intPart = nz == std::string::npos ? "0" : intPart.substr(nz);
     return frac.empty() ? intPart : intPart + "." + frac;
+}
+
+std::string zeroText(int decimals, bool trimZeros) {
+    return decimals > 0 && !trimZeros ? "0." + std::string(static_cast<std::size_t>(decimals), '0') : "0";
+}
+
+// |value| to `sig` significant digits, then to `decimals` decimals as fixedText does.
+std::string fixedText(double magnitude, int sig, int decimals, bool trimZeros) {
+    return magnitude == 0.0 ? zeroText(decimals, trimZeros)
+                            : fixedText(roundedDigits(magnitude, sig), decimals, trimZeros);
 }
 
 bool isZeroText(const std::string& s) {
@@ -187,6 +210,15 @@ QString formatOneDecimal(double value) {
         return plainDecimalText(value, 15);
     }
     return signedText(value, fixedText(std::fabs(value), 15, 1, false));
+}
+
+QString formatOneDecimal(float value) {
+    if (!std::isfinite(value)) {
+        return plainDecimalText(static_cast<double>(value), 15);
+    }
+    const float magnitude = std::fabs(value);
+    return signedText(value, magnitude == 0.0F ? zeroText(1, false)
+                                               : fixedText(shortestDigits(magnitude), 1, false));
 }
 
 namespace {

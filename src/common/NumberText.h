@@ -51,9 +51,14 @@ QString PlainNumberText(float value);
 QString plainDoubleText(double value);
 
 // The "0.0" form: one decimal place, at least one digit before the point.
-// Rounding is decided here once for every caller: the value is first taken to fifteen significant
-// digits (as the user typed it, for a double) and then rounded half away from zero, so 2.35 shows 2.4
-// and -0.25 shows -0.3. A value that rounds to zero is written without a sign: "0.0".
+// Rounding is decided here once for every caller: the value is first taken as the decimal it stands for,
+// and that is rounded half away from zero, so 2.35 shows 2.4 and -0.25 shows -0.3. A value that rounds
+// to zero is written without a sign: "0.0".
+// A double stands for its fifteen significant digits (as the user typed it).
 QString formatOneDecimal(double value);
+// A single stands for the shortest decimal that reads back as the same single: 2.35f, which holds
+// 2.3499999, shows 2.4 like the double 2.35, so an unchanged length reads the same before and after the
+// change; 101.74996f still shows 101.7.
+QString formatOneDecimal(float value);
 
 } // namespace kl

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include <QtGlobal>
-
 using namespace Qt::StringLiterals;
 
 namespace kl {
@@ -81,13 +79,6 @@ std::optional<ZengoBand> zengoBandOf(float zengo) {
 
 int ClearanceCell::number() const {
     return 24 * (static_cast<int>(h) - 1) + 4 * (static_cast<int>(j) - 1) + static_cast<int>(z);
-}
-
-ClearanceCell ClearanceCell::fromNumber(int cell) {
-    Q_ASSERT(cell >= 1 && cell <= 120);
-    const int index = cell - 1;
-    return ClearanceCell{static_cast<HikikomiBand>(index / 24 + 1),
-                         static_cast<JoubuBand>(index % 24 / 4 + 1), static_cast<ZengoBand>(index % 4 + 1)};
 }
 
 std::optional<ClearanceCell> findClearanceCell(float hikikomi, float joubu, float zengo) {
@@ -168,22 +159,8 @@ CellJudgement judgeCell(const ClearanceCell& cell) {
                          hikikomi.ngText || joubu.ngText || zengo.ngText};
 }
 
-std::optional<CellJudgement> judgeClearances(float hikikomi, float joubu, float zengo) {
-    const std::optional<ClearanceCell> cell = findClearanceCell(hikikomi, joubu, zengo);
-    if (!cell) {
-        return std::nullopt;
-    }
-    return judgeCell(*cell);
-}
-
-QString reviewTagAllOk() {
-    return u"【要確認】"_s;
-}
-QString reviewTagCheck() {
-    return u"【要詳細検討】"_s;
-}
-QString reviewTagNg() {
-    return u"【要再検討】"_s;
+CellJudgement judgeClearances(float hikikomi, float joubu, float zengo) {
+    return judgeCell(findClearanceCell(hikikomi, joubu, zengo).value());
 }
 
 } // namespace kl

@@ -25,7 +25,6 @@ struct ClearanceCell {
     ZengoBand z;
     // 24(h-1) + 4(j-1) + z, from 1 to 120.
     int number() const;
-    static ClearanceCell fromNumber(int cell); // 1..120
 };
 
 // The one cell whose three band tests hold, or none for a value that is not a finite number.
@@ -43,11 +42,11 @@ BandGrade bandGrade(ZengoBand b);
 
 // Everything a cell writes: three grades and the comment with its colour rule.
 struct CellJudgement {
-    BandGrade hikikomi;
-    BandGrade joubu;
-    BandGrade zengo;
-    const QString& comment; // closed by its review tag; lines joined by CR LF
-    bool commentNgText;     // any of the three grades is "NG"
+    BandGrade hikikomi{};
+    BandGrade joubu{};
+    BandGrade zengo{};
+    QString comment;            // closed by its review tag; lines joined by CR LF
+    bool commentNgText = false; // any of the three grades is "NG"
 
     const BandGrade& grade(ClearanceKind k) const {
         return k == ClearanceKind::Hikikomi ? hikikomi : k == ClearanceKind::Joubu ? joubu : zengo;
@@ -55,9 +54,10 @@ struct CellJudgement {
 };
 CellJudgement judgeCell(const ClearanceCell& cell);
 
-// One wheel's judgement from its three new clearances: the cell that holds them, judged. None for a value
-// that is not a finite number.
-std::optional<CellJudgement> judgeClearances(float hikikomi, float joubu, float zengo);
+// One wheel's judgement from its three new clearances: the cell that holds them, judged. The bands of each
+// kind cover every finite number, so three finite values always have their cell; a value that is not
+// finite has none, and throws std::bad_optional_access (the analysis refuses such a value before).
+CellJudgement judgeClearances(float hikikomi, float joubu, float zengo);
 
 // JudgementCommentTable: the comment id (1..81, in cell order of first use) and text of each cell.
 int commentIdOfCell(int cell);
@@ -65,10 +65,5 @@ const QString& commentText(int commentId);
 inline const QString& cellComment(int cell) {
     return commentText(commentIdOfCell(cell));
 }
-
-// ReviewTag texts.
-QString reviewTagAllOk(); // "【要確認】"
-QString reviewTagCheck(); // "【要詳細検討】"
-QString reviewTagNg();    // "【要再検討】"
 
 } // namespace kl

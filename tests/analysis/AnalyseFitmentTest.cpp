@@ -266,6 +266,85 @@ private Q_SLOTS:
         QCOMPARE(text(r, u"F4_WTR_Kumiawase_New_TXT"_s), rearAfter);
     }
 
+    // The same wheel and tyre before and after: every clearance is unchanged, so each box after the change
+    // must read as the box before it, also where the measured value lies on a halfway point that its
+    // single-precision copy holds a hair below (2.35, 9.45, 4.95, 8.65, 3.85, 6.35) or above (0.05, 5.05,
+    // 0.15, 1.45, 7.55). The boxes take four characters, so these are the halfway points a user can type.
+    void anUnchangedWheelReadsTheSameBeforeAndAfter_data() {
+        QTest::addColumn<int>("ticked");
+        QTest::addColumn<QStringList>("measured");
+        QTest::addColumn<QStringList>("shown");
+        const QStringList halfway{u"2.35"_s, u"0.05"_s, u"0.25"_s, u"9.45"_s, u"4.95"_s, u"5.05"_s,
+                                  u"0.15"_s, u"1.45"_s, u"7.55"_s, u"8.65"_s, u"3.85"_s, u"6.35"_s};
+        const QStringList halfwayShown{u"2.4"_s, u"0.1"_s, u"0.3"_s, u"9.5"_s, u"5.0"_s, u"5.1"_s,
+                                       u"0.2"_s, u"1.5"_s, u"7.6"_s, u"8.7"_s, u"3.9"_s, u"6.4"_s};
+        QTest::newRow("halfway points") << 0 << halfway << halfwayShown;
+        QTest::newRow("halfway points, rear wheels from the front") << 1 << halfway << halfwayShown;
+        QTest::newRow("whole, one-decimal and just below halfway")
+            << 0 << QStringList{u"15"_s,   u"30"_s,   u"20"_s,  u"0"_s,    u"10.5"_s, u"5"_s,
+                                u"2.34"_s, u"9.44"_s, u".45"_s, u"4.94"_s, u"0.04"_s, u"99.9"_s}
+            << QStringList{u"15.0"_s, u"30.0"_s, u"20.0"_s, u"0.0"_s, u"10.5"_s, u"5.0"_s,
+                           u"2.3"_s,  u"9.4"_s,  u"0.5"_s,  u"4.9"_s, u"0.0"_s,  u"99.9"_s};
+    }
+
+    void anUnchangedWheelReadsTheSameBeforeAndAfter() {
+        QFETCH(int, ticked);
+        QFETCH(QStringList, measured);
+        QFETCH(QStringList, shown);
+        Entry e;
+        e.beforeFront = {u"16"_s, u"6.5"_s, kPlus, u"45"_s, u"205"_s, u"55"_s};
+        e.beforeRear = e.beforeFront;
+        e.afterFront = e.beforeFront;
+        e.afterRear = e.beforeFront;
+        if (ticked == 1) {
+            e.beforeRear.rim = e.beforeRear.width = e.beforeRear.direction = e.beforeRear.offset = QString();
+            e.afterRear.rim = e.afterRear.width = e.afterRear.direction = e.afterRear.offset = QString();
+        }
+        e.check1 = e.check2 = ticked;
+        e.clearances = measured;
+        enter(input(), e);
+        clickOk();
+        QVERIFY(m_boxes->asked.empty());
+        Form4& r = result();
+
+        const QStringList oldNames = clearanceNames(u"F4"_s, u"Old"_s);
+        const QStringList newNames = clearanceNames(u"F4"_s, u"New"_s);
+        for (int i = 0; i < 12; ++i) {
+            QCOMPARE(text(r, oldNames[i]), shown[i]);
+            QCOMPARE(text(r, newNames[i]), shown[i]);
+        }
+        for (const char* w : {"FL", "FR", "RL", "RR"}) {
+            QCOMPARE(text(r, u"F4_FC_%1_ZOUKA_New_TXT"_s.arg(QLatin1String(w))), u"±0.0"_s);
+        }
+        for (const char* a : {"FA", "RA"}) {
+            QCOMPARE(text(r, u"F4_TD_%1_Old_TXT"_s.arg(QLatin1String(a))), u"631.9"_s);
+            QCOMPARE(text(r, u"F4_TD_%1_New_TXT"_s.arg(QLatin1String(a))), u"631.9"_s);
+            QCOMPARE(need<Label>(r, u"F4_TD_%1_JGCOM_LBL"_s.arg(QLatin1String(a))).Caption(),
+                     u"変更前と同サイズです。（誤差：0 %）"_s);
+        }
+    }
+
+    // A single just below a halfway point still rounds down. An offset of 45.1 is held as 45.099998, so a
+    // pull-in of 2.35 becomes 2.4499986 after the change: 2.4, not the 2.5 of the decimal sum.
+    void aSingleJustBelowHalfwayRoundsDown() {
+        Entry e = upsizing();
+        e.afterFront = e.beforeFront;
+        e.afterFront.offset = u"45.1"_s;
+        e.afterRear = e.beforeRear;
+        e.clearances = QStringList{u"2.35"_s, u"40"_s, u"30"_s, u"9.45"_s, u"39"_s, u"31"_s,
+                                   u"30"_s,   u"45"_s, u"35"_s, u"2.34"_s, u"12"_s, u"6"_s};
+        enter(input(), e);
+        clickOk();
+        QVERIFY(m_boxes->asked.empty());
+        Form4& r = result();
+        QCOMPARE(text(r, u"F4_FC_FL_Hikikomi_Old_TXT"_s), u"2.4"_s);
+        QCOMPARE(text(r, u"F4_FC_FL_Hikikomi_New_TXT"_s), u"2.4"_s);
+        QCOMPARE(text(r, u"F4_FC_FR_Hikikomi_Old_TXT"_s), u"9.5"_s);
+        QCOMPARE(text(r, u"F4_FC_FR_Hikikomi_New_TXT"_s), u"9.5"_s);
+        QCOMPARE(text(r, u"F4_FC_FL_ZOUKA_New_TXT"_s), u"+0.1"_s);
+        QCOMPARE(text(r, u"F4_FC_RL_ZOUKA_New_TXT"_s), u"±0.0"_s);
+    }
+
     void missingInputWarns_data() {
         QTest::addColumn<int>("check1");
         QTest::addColumn<QString>("emptied");

@@ -75,7 +75,6 @@ TEST(FitmentAnalysis, ATickedBoxTakesTheRearWheelFromTheFrontAndTheTyreFromItsOw
     }
     const std::optional<FitmentOutcome> o = analyseInput(r);
     ASSERT_TRUE(o.has_value());
-    EXPECT_EQ(o->inputCase.number, 2);
     EXPECT_EQ(o->axle(Axle::Rear).before.rimDiameter, 16.0F);
     EXPECT_EQ(o->axle(Axle::Rear).before.offset, 45.0F);
     EXPECT_EQ(o->axle(Axle::Rear).before.sectionWidth, 195.0F);
@@ -128,11 +127,10 @@ TEST(FitmentAnalysis, TheOutcomeCarriesEachWheelsJudgement) {
     ASSERT_TRUE(o.has_value());
     const int cells[4] = {1, 37, 51, 4}; // all OK; upper CHECK; fore-aft CHECK; fore-aft NG
     for (std::size_t w = 0; w < 4; ++w) {
-        ASSERT_TRUE(o->wheels[w].judgement.has_value()) << w;
-        EXPECT_EQ(o->wheels[w].judgement->comment, cellComment(cells[w])) << w;
+        EXPECT_EQ(o->wheels[w].judgement.comment, cellComment(cells[w])) << w;
     }
-    EXPECT_EQ(o->wheels[1].judgement->joubu.grade, ClearanceGrade::CHECK);
-    EXPECT_EQ(o->wheels[3].judgement->zengo.grade, ClearanceGrade::NG);
+    EXPECT_EQ(o->wheels[1].judgement.joubu.grade, ClearanceGrade::CHECK);
+    EXPECT_EQ(o->wheels[3].judgement.zengo.grade, ClearanceGrade::NG);
     EXPECT_EQ(gradeTexts(*o)[13], u"NG"_s);
     EXPECT_EQ(o->verdict.text, u"N G"_s);
 }

@@ -113,6 +113,50 @@ TEST(NumberText, OneDecimalFormRoundsHalfAwayFromZeroAndNeverShowsMinusZero) {
     }
 }
 
+// A single is rounded as the decimal it stands for, so a length held in single precision shows the same
+// tenths as the double it came from; its representation error never decides a halfway value.
+TEST(NumberText, OneDecimalFormOfASingleRoundsTheDecimalItStandsFor) {
+    struct FloatText {
+        float value;
+        const char* text;
+    };
+    const FloatText cases[] = {
+        // Singles that hold a little less than the halfway value they stand for.
+        {2.35f, "2.4"},
+        {14.95f, "15.0"},
+        {0.05f, "0.1"},
+        {9.45f, "9.5"},
+        {30.65f, "30.7"},
+        {12.45f, "12.5"},
+        {-2.35f, "-2.4"},
+        {-0.05f, "-0.1"},
+        // Exact halves and values above a half round up as before.
+        {0.25f, "0.3"},
+        {-0.25f, "-0.3"},
+        {2.45f, "2.5"},
+        {101.75f, "101.8"},
+        // Just below a halfway value: still down. Seven significant digits would make it 101.75.
+        {101.74996f, "101.7"},
+        {std::nextafter(2.35f, 0.0f), "2.3"},
+        {std::nextafter(14.95f, 0.0f), "14.9"},
+        {std::nextafter(0.05f, 0.0f), "0.0"},
+        {std::nextafter(-0.25f, 0.0f), "-0.2"},
+        {14.96f, "15.0"},
+        {631.9f, "631.9"},
+        {0.0f, "0.0"},
+        {-0.0f, "0.0"},
+        {-0.04f, "0.0"},
+        {1e-30f, "0.0"},
+        {-10.0f, "-10.0"},
+        {99.95f, "100.0"},
+        {3e38f, "300000000000000000000000000000000000000.0"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(formatOneDecimal(c.value).toStdString(), c.text) << c.value;
+    }
+    EXPECT_EQ(formatOneDecimal(std::numeric_limits<float>::infinity()).toStdString(), "Inf");
+}
+
 TEST(NumberText, OneDecimalReadsBackWithItsSign) {
     EXPECT_DOUBLE_EQ(LeadingNumber(u"-3.1"_s), -3.1);
     EXPECT_DOUBLE_EQ(LeadingNumber(u"15.0"_s), 15.0);

@@ -10,6 +10,7 @@
 
 #include "Form2Testing.h"
 #include "app/gui/ShellRoutes.h"
+#include "input/FieldHelp.h"
 #include "platform/ImageBox.h"
 #include "platform/TempFiles.h"
 #include "support/WindowTest.h"
@@ -194,104 +195,58 @@ private:
 private Q_SLOTS:
     void everyField_data() {
         QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("textStart");
-        QTest::addColumn<QString>("textEnd");
+        QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("pictures");
 
-        const QString figureA = u"\r\n\r\n  【図A-ホイール寸法について】"_s;
-        const QString figureB = u"\r\n\r\n 【図B-ｸﾘｱﾗﾝｽ寸法について】"_s;
-        const QString figureC = u"\r\n\r\n 【図C-ｸﾘｱﾗﾝｽ寸法について】"_s;
-        const QString tyre = u"サイドウォールの文字や模様を含まないタイヤ幅のことです。"_s;
-        const QString aspect = u"\r\nタイヤ断面幅(mm)×扁平率(%) / 100"_s;
-
-        QTest::newRow("Combo11") << u"Combo11"_s
-                                 << u"【ホイールリム径(inch)】\r\n変更前の前輪ホイールリム径を"_s << figureA
-                                 << u"rim"_s;
-        QTest::newRow("Combo16") << u"Combo16"_s
-                                 << u"【ホイールリム径(inch)】\r\n変更前の後輪ホイールリム径を"_s << figureA
-                                 << u"rim"_s;
-        QTest::newRow("Combo21") << u"Combo21"_s
-                                 << u"【ホイールリム径(inch)】\r\n変更後の前輪ホイールリム径を"_s << figureA
-                                 << u"rim"_s;
-        QTest::newRow("Combo26") << u"Combo26"_s
-                                 << u"【ホイールリム径(inch)】\r\n変更後の後輪ホイールリム径を"_s << figureA
-                                 << u"rim"_s;
-        QTest::newRow("Combo12") << u"Combo12"_s
-                                 << u"【ホイールリム幅(inch)】\r\n変更前の前輪ホイールリム幅を"_s << figureA
-                                 << u"rim"_s;
-        QTest::newRow("Combo17") << u"Combo17"_s
-                                 << u"【ホイールリム幅(inch)】\r\n変更前の後輪ホイールリム幅を"_s << figureA
-                                 << u"rim"_s;
-        QTest::newRow("Combo22") << u"Combo22"_s
-                                 << u"【ホイールリム幅(inch)】\r\n変更後の前輪ホイールリム幅を"_s << figureA
-                                 << u"rim"_s;
-        QTest::newRow("Combo27") << u"Combo27"_s
-                                 << u"【ホイールリム幅(inch)】\r\n変更後の後輪ホイールリム幅を"_s << figureA
-                                 << u"rim"_s;
-        QTest::newRow("Combo1") << u"Combo1"_s
-                                << u"【ホイールオフセット(mm)】\r\n変更前の前輪ホイールオフセット方向を"_s
-                                << figureA << u"offset"_s;
-        QTest::newRow("Combo2") << u"Combo2"_s
-                                << u"【ホイールオフセット(mm)】\r\n変更前の後輪ホイールオフセット方向を"_s
-                                << figureA << u"offset"_s;
-        QTest::newRow("Combo3") << u"Combo3"_s
-                                << u"【ホイールオフセット(mm)】\r\n変更後の前輪ホイールオフセット方向を"_s
-                                << figureA << u"offset"_s;
-        QTest::newRow("Combo4") << u"Combo4"_s
-                                << u"【ホイールオフセット(mm)】\r\n変更後の後輪ホイールオフセット方向を"_s
-                                << figureA << u"offset"_s;
-        QTest::newRow("Text13") << u"Text13"_s
-                                << u"【ホイールオフセット(mm)】\r\n変更前の前輪ホイールオフセット量を"_s
-                                << figureA << u"offset"_s;
-        QTest::newRow("Text18") << u"Text18"_s
-                                << u"【ホイールオフセット(mm)】\r\n変更前の後輪ホイールオフセット量を"_s
-                                << figureA << u"offset"_s;
-        QTest::newRow("Text23") << u"Text23"_s
-                                << u"【ホイールオフセット(mm)】\r\n変更後の前輪ホイールオフセット量を"_s
-                                << figureA << u"offset"_s;
-        QTest::newRow("Text28") << u"Text28"_s
-                                << u"【ホイールオフセット(mm)】\r\n変更後の後輪ホイールオフセット量を"_s
-                                << figureA << u"offset"_s;
-        for (const QString& list : {u"Combo14"_s, u"Combo19"_s, u"Combo24"_s, u"Combo29"_s}) {
-            QTest::newRow(qPrintable(list))
-                << list << u"【タイヤ断面幅サイズ(mm)】\r\nタイヤ断面幅サイズを"_s << tyre << u"tyre width"_s;
-        }
-        for (const QString& list : {u"Combo15"_s, u"Combo20"_s, u"Combo25"_s, u"Combo30"_s}) {
-            QTest::newRow(qPrintable(list))
-                << list << u"【タイヤ扁平率(%)】\r\nタイヤ扁平率を"_s << aspect << u"aspect"_s;
-        }
-        struct Wheel {
-            const char* code;
-            QString axle;
-            QString side;
-        };
-        const Wheel wheels[] = {{"FL", u"前輪"_s, u"左側"_s},
-                                {"FR", u"前輪"_s, u"右側"_s},
-                                {"RL", u"後輪"_s, u"左側"_s},
-                                {"RR", u"後輪"_s, u"右側"_s}};
-        struct Kind {
-            const char* code;
-            QString amount;
-            QString end;
+        // Which help each control shows. The texts themselves are pinned word for word by FieldHelpTest;
+        // here the window must show the one of its own field.
+        using F = kl::InputField;
+        const struct {
+            QString control;
+            const kl::FieldHelp* help;
             QString pictures;
+        } rows[] = {
+            {u"Combo11"_s, &kl::fieldHelp(F::BeforeFrontRimDiameter), u"rim"_s},
+            {u"Combo16"_s, &kl::fieldHelp(F::BeforeRearRimDiameter), u"rim"_s},
+            {u"Combo21"_s, &kl::fieldHelp(F::AfterFrontRimDiameter), u"rim"_s},
+            {u"Combo26"_s, &kl::fieldHelp(F::AfterRearRimDiameter), u"rim"_s},
+            {u"Combo12"_s, &kl::fieldHelp(F::BeforeFrontRimWidth), u"rim"_s},
+            {u"Combo17"_s, &kl::fieldHelp(F::BeforeRearRimWidth), u"rim"_s},
+            {u"Combo22"_s, &kl::fieldHelp(F::AfterFrontRimWidth), u"rim"_s},
+            {u"Combo27"_s, &kl::fieldHelp(F::AfterRearRimWidth), u"rim"_s},
+            {u"Combo1"_s, &kl::fieldHelp(F::BeforeFrontDirection), u"offset"_s},
+            {u"Combo2"_s, &kl::fieldHelp(F::BeforeRearDirection), u"offset"_s},
+            {u"Combo3"_s, &kl::fieldHelp(F::AfterFrontDirection), u"offset"_s},
+            {u"Combo4"_s, &kl::fieldHelp(F::AfterRearDirection), u"offset"_s},
+            {u"Text13"_s, &kl::fieldHelp(F::BeforeFrontOffset), u"offset"_s},
+            {u"Text18"_s, &kl::fieldHelp(F::BeforeRearOffset), u"offset"_s},
+            {u"Text23"_s, &kl::fieldHelp(F::AfterFrontOffset), u"offset"_s},
+            {u"Text28"_s, &kl::fieldHelp(F::AfterRearOffset), u"offset"_s},
+            {u"Combo14"_s, &kl::fieldHelp(F::BeforeFrontSectionWidth), u"tyre width"_s},
+            {u"Combo19"_s, &kl::fieldHelp(F::BeforeRearSectionWidth), u"tyre width"_s},
+            {u"Combo24"_s, &kl::fieldHelp(F::AfterFrontSectionWidth), u"tyre width"_s},
+            {u"Combo29"_s, &kl::fieldHelp(F::AfterRearSectionWidth), u"tyre width"_s},
+            {u"Combo15"_s, &kl::fieldHelp(F::BeforeFrontAspectRatio), u"aspect"_s},
+            {u"Combo20"_s, &kl::fieldHelp(F::BeforeRearAspectRatio), u"aspect"_s},
+            {u"Combo25"_s, &kl::fieldHelp(F::AfterFrontAspectRatio), u"aspect"_s},
+            {u"Combo30"_s, &kl::fieldHelp(F::AfterRearAspectRatio), u"aspect"_s},
+            {u"F2_FC_FL_Hikikomi_Old_TXT"_s, &kl::fieldHelp(F::FLHikikomi), u"figure B"_s},
+            {u"F2_FC_FR_Hikikomi_Old_TXT"_s, &kl::fieldHelp(F::FRHikikomi), u"figure B"_s},
+            {u"F2_FC_RL_Hikikomi_Old_TXT"_s, &kl::fieldHelp(F::RLHikikomi), u"figure B"_s},
+            {u"F2_FC_RR_Hikikomi_Old_TXT"_s, &kl::fieldHelp(F::RRHikikomi), u"figure B"_s},
+            {u"F2_FC_FL_Joubu_Old_TXT"_s, &kl::fieldHelp(F::FLJoubu), u"figure B"_s},
+            {u"F2_FC_FR_Joubu_Old_TXT"_s, &kl::fieldHelp(F::FRJoubu), u"figure B"_s},
+            {u"F2_FC_RL_Joubu_Old_TXT"_s, &kl::fieldHelp(F::RLJoubu), u"figure B"_s},
+            {u"F2_FC_RR_Joubu_Old_TXT"_s, &kl::fieldHelp(F::RRJoubu), u"figure B"_s},
+            {u"F2_FC_FL_Zengo_Old_TXT"_s, &kl::fieldHelp(F::FLZengo), u"figure C"_s},
+            {u"F2_FC_FR_Zengo_Old_TXT"_s, &kl::fieldHelp(F::FRZengo), u"figure C"_s},
+            {u"F2_FC_RL_Zengo_Old_TXT"_s, &kl::fieldHelp(F::RLZengo), u"figure C"_s},
+            {u"F2_FC_RR_Zengo_Old_TXT"_s, &kl::fieldHelp(F::RRZengo), u"figure C"_s},
+            {u"Check1"_s, &kl::sameAsFrontHelp(), u"none"_s},
+            {u"Check2"_s, &kl::sameAsFrontHelp(), u"none"_s},
         };
-        const Kind kinds[] = {{"Hikikomi", u"引込"_s, figureB, u"figure B"_s},
-                              {"Joubu", u"上部"_s, figureB, u"figure B"_s},
-                              {"Zengo", u"前後"_s, figureC, u"figure C"_s}};
-        for (const Kind& k : kinds) {
-            for (const Wheel& w : wheels) {
-                const QString box =
-                    u"F2_FC_%1_%2_Old_TXT"_s.arg(QLatin1StringView(w.code), QLatin1StringView(k.code));
-                QTest::newRow(qPrintable(box))
-                    << box
-                    << u"【"_s + w.axle + u"フェンダークリアランス】\r\n変更前の"_s + w.axle + w.side +
-                           u"のﾌｪﾝﾀﾞｰ\r\nｸﾘｱﾗﾝｽ"_s + k.amount + u"量(mm)を直接入力して下さい。"_s
-                    << k.end << k.pictures;
-            }
-        }
-        for (const QString& box : {u"Check1"_s, u"Check2"_s}) {
-            QTest::newRow(qPrintable(box)) << box << u"【前輪ホイールと同じ】\r\n後輪に装着する"_s
-                                           << u"チェックして下さい。 入力が省略でき便利です。"_s << u"none"_s;
+        for (const auto& row : rows) {
+            QTest::newRow(qPrintable(row.control)) << row.control << row.help->text << row.pictures;
         }
     }
 
@@ -299,8 +254,7 @@ private Q_SLOTS:
     // from one that showed the wheel figures, so every place is seen both filled and cleared.
     void everyField() {
         QFETCH(QString, field);
-        QFETCH(QString, textStart);
-        QFETCH(QString, textEnd);
+        QFETCH(QString, text);
         QFETCH(QString, pictures);
         Form2& f = window();
         QVERIFY(showActive(f));
@@ -310,9 +264,7 @@ private Q_SLOTS:
             }
             focus(f, before);
             focus(f, field);
-            const QString text = f.control<kl::Label>(u"Label_Kaisetsu"_s).Caption();
-            QVERIFY2(text.startsWith(textStart), qPrintable(text.left(60)));
-            QVERIFY2(text.endsWith(textEnd), qPrintable(text.right(60)));
+            QCOMPARE(f.control<kl::Label>(u"Label_Kaisetsu"_s).Caption(), text);
             verifyPanel(f, kSets.at(pictures));
         }
         QVERIFY(m_test->boxes.asked.empty());
@@ -325,8 +277,8 @@ private Q_SLOTS:
         verifyPanel(f, kSets.at(u"rim"_s));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(focusedName(), u"Combo12"_s);
-        QVERIFY(
-            f.control<kl::Label>(u"Label_Kaisetsu"_s).Caption().startsWith(u"【ホイールリム幅(inch)】"_s));
+        QCOMPARE(f.control<kl::Label>(u"Label_Kaisetsu"_s).Caption(),
+                 kl::fieldHelp(kl::InputField::BeforeFrontRimWidth).text);
         verifyPanel(f, kSets.at(u"rim"_s));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(focusedName(), u"Combo1"_s);
@@ -383,16 +335,15 @@ private Q_SLOTS:
     void aLoadsFocusMovesShowTheirHelp_data() {
         QTest::addColumn<Directions>("directions");
         QTest::addColumn<bool>("otherWindowActive");
-        QTest::addColumn<QString>("textStart");
+        QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("pictures");
 
         const QByteArray plus("\"\x81\x7B\"");
         const QByteArray minus("\"\x81\x7C\"");
         const QByteArray plusMinus("\"\x81\x7D\"");
-        const QString oldFrontOffset = u"【ホイールオフセット(mm)】\r\n変更前の前輪ホイールオフセット量を"_s;
-        const QString newRearOffset = u"【ホイールオフセット(mm)】\r\n変更後の後輪ホイールオフセット量を"_s;
-        const QString oldFrontDirection =
-            u"【ホイールオフセット(mm)】\r\n変更前の前輪ホイールオフセット方向を"_s;
+        const QString& oldFrontOffset = kl::fieldHelp(kl::InputField::BeforeFrontOffset).text;
+        const QString& newRearOffset = kl::fieldHelp(kl::InputField::AfterRearOffset).text;
+        const QString& oldFrontDirection = kl::fieldHelp(kl::InputField::BeforeFrontDirection).text;
         for (const bool other : {true, false}) {
             const char* const where = other ? "another window active" : "the window active";
             QTest::addRow("front + (%s)", where)
@@ -410,7 +361,7 @@ private Q_SLOTS:
     void aLoadsFocusMovesShowTheirHelp() {
         QFETCH(Directions, directions);
         QFETCH(bool, otherWindowActive);
-        QFETCH(QString, textStart);
+        QFETCH(QString, text);
         QFETCH(QString, pictures);
         QTemporaryDir dir;
         const QString file = dir.filePath(u"car.ipw"_s);
@@ -435,7 +386,7 @@ private Q_SLOTS:
         f.control<QAction>(u"mnuFileOpen"_s).trigger();
 
         auto& label = f.control<kl::Label>(u"Label_Kaisetsu"_s);
-        QVERIFY2(label.Caption().startsWith(textStart), qPrintable(label.Caption().left(60)));
+        QCOMPARE(label.Caption(), text);
         verifyPanel(f, kSets.at(pictures));
         QCOMPARE(f.focusWidget(), &f.control<QWidget>(u"Command1"_s));
 
@@ -464,14 +415,13 @@ private Q_SLOTS:
 
         temp.refuse = true;
         focus(f, u"F2_FC_RL_Zengo_Old_TXT"_s);
-        QVERIFY(f.control<kl::Label>(u"Label_Kaisetsu"_s)
-                    .Caption()
-                    .startsWith(u"【後輪フェンダークリアランス】"_s));
+        QCOMPARE(f.control<kl::Label>(u"Label_Kaisetsu"_s).Caption(),
+                 kl::fieldHelp(kl::InputField::RLZengo).text);
         verifyPanel(f, kSets.at(u"none"_s));
 
         focus(f, u"Combo19"_s);
-        QVERIFY(
-            f.control<kl::Label>(u"Label_Kaisetsu"_s).Caption().startsWith(u"【タイヤ断面幅サイズ(mm)】"_s));
+        QCOMPARE(f.control<kl::Label>(u"Label_Kaisetsu"_s).Caption(),
+                 kl::fieldHelp(kl::InputField::BeforeRearSectionWidth).text);
         verifyPanel(f, kSets.at(u"none"_s));
         QVERIFY(services.boxes.asked.empty());
         ctx.forms().unloadAll();

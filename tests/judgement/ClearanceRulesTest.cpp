@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include "support/ClearanceCells.h"
 #include "support/GTestPrinters.h"
 
 using namespace Qt::StringLiterals;
@@ -87,6 +88,10 @@ int expectedNumber(HikikomiBand h, JoubuBand j, ZengoBand z) {
 }
 
 const QString kCrLf = u"\r\n"_s;
+// The review tags that close the comments, by the worst grade of the cell.
+const QString kTagAllOk = u"【要確認】"_s;
+const QString kTagCheck = u"【要詳細検討】"_s;
+const QString kTagNg = u"【要再検討】"_s;
 
 ClearanceGrade worstGrade(const CellJudgement& j) {
     return std::max({j.hikikomi.grade, j.joubu.grade, j.zengo.grade});
@@ -95,11 +100,11 @@ ClearanceGrade worstGrade(const CellJudgement& j) {
 QString tagFor(ClearanceGrade worst) {
     switch (worst) {
     case ClearanceGrade::OK:
-        return reviewTagAllOk();
+        return kTagAllOk;
     case ClearanceGrade::CHECK:
-        return reviewTagCheck();
+        return kTagCheck;
     case ClearanceGrade::NG:
-        return reviewTagNg();
+        return kTagNg;
     }
     return {};
 }
@@ -142,8 +147,13 @@ TEST(ClearanceRulesBands, NotAFiniteNumberFallsInNoBandAndNoCell) {
         EXPECT_EQ(findClearanceCell(20, 40, bad), std::nullopt);
     }
     ASSERT_TRUE(findClearanceCell(20, 40, 25).has_value());
+    EXPECT_THROW(judgeClearances(kNaN, 40, 25), std::bad_optional_access);
+    EXPECT_THROW(judgeClearances(20, 40, -kInf), std::bad_optional_access);
 }
 
+// The bands can only leave a gap at their bounds: every value on and either side of every bound, and the
+// largest values of both signs, have a cell. So the analysis, which refuses every value that is not
+// finite, always has a judgement for each wheel.
 TEST(ClearanceRulesBands, CellOfEveryCombinationOfBoundValues) {
     for (const auto& hc : hikikomiCases()) {
         for (const auto& jc : joubuCases()) {
@@ -171,7 +181,7 @@ TEST(ClearanceRulesCells, NumberedWithTheForeAftBandFastest) {
                 const ClearanceCell cell{static_cast<HikikomiBand>(h), static_cast<JoubuBand>(j),
                                          static_cast<ZengoBand>(z)};
                 EXPECT_EQ(cell.number(), expected);
-                const ClearanceCell back = ClearanceCell::fromNumber(expected);
+                const ClearanceCell back = kl::testing::cellNumbered(expected);
                 EXPECT_EQ(back.h, cell.h);
                 EXPECT_EQ(back.j, cell.j);
                 EXPECT_EQ(back.z, cell.z);
@@ -217,12 +227,6 @@ TEST(ClearanceRulesGrades, EachBandShowsItsGradeAndColours) {
     }
 }
 
-TEST(ClearanceRulesGrades, ReviewTagTexts) {
-    EXPECT_EQ(reviewTagAllOk(), u"【要確認】"_s);
-    EXPECT_EQ(reviewTagCheck(), u"【要詳細検討】"_s);
-    EXPECT_EQ(reviewTagNg(), u"【要再検討】"_s);
-}
-
 // --- judging a wheel -----------------------------------------------------------------------------
 
 TEST(ClearanceRulesJudge, ClearancesGiveTheirCellsGradesAndColours) {
@@ -260,8 +264,9 @@ TEST(ClearanceRulesJudge, ClearancesGiveTheirCellsGradesAndColours) {
             EXPECT_EQ(boxes[i].ngText, c.grade[i] == G::NG);
         }
         EXPECT_EQ(j.commentNgText, c.commentNg);
-        // The comment refers to the stored text, which outlives the judgement.
-        EXPECT_EQ(&j.comment, &cellComment(c.cell));
+        // The comment is the stored text itself, shared, not a copy of its characters.
+        EXPECT_EQ(j.comment, cellComment(c.cell));
+        EXPECT_EQ(j.comment.constData(), cellComment(c.cell).constData());
     }
 }
 
@@ -274,15 +279,15 @@ TEST(ClearanceRulesTable, EveryCommentClosesWithTheTagOfItsWorstGrade) {
     int coloured = 0;
     for (int n = 1; n <= 120; ++n) {
         SCOPED_TRACE(n);
-        const CellJudgement j = judgeCell(ClearanceCell::fromNumber(n));
+        const CellJudgement j = judgeCell(kl::testing::cellNumbered(n));
         const ClearanceGrade worst = worstGrade(j);
         EXPECT_TRUE(j.comment.endsWith(tagFor(worst))) << j.comment.toStdString();
         // The tag stands once, at the end, and nowhere else.
         EXPECT_EQ(j.comment.count(u'【'), 1);
         EXPECT_EQ(j.commentNgText, worst == ClearanceGrade::NG);
-        allOk += j.comment.endsWith(reviewTagAllOk());
-        check += j.comment.endsWith(reviewTagCheck());
-        ng += j.comment.endsWith(reviewTagNg());
+        allOk += j.comment.endsWith(kTagAllOk);
+        check += j.comment.endsWith(kTagCheck);
+        ng += j.comment.endsWith(kTagNg);
         coloured += j.commentNgText;
     }
     EXPECT_EQ(allOk, 16);
@@ -424,7 +429,7 @@ TEST(ClearanceRulesTable, TagOnALineOfItsOwnOnlyInSevenTexts) {
     for (int id = 1; id <= 81; ++id) {
         const QStringList lines = commentText(id).split(kCrLf);
         const QString& last = lines.back();
-        if (last == reviewTagAllOk() || last == reviewTagCheck() || last == reviewTagNg()) {
+        if (last == kTagAllOk || last == kTagCheck || last == kTagNg) {
             own.insert(id);
         }
     }

@@ -10,6 +10,7 @@
 #include "platform/AppContext.h"
 #include "platform/Controls.h"
 #include "results/gui/Form4.h"
+#include "support/ClearanceCells.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowTest.h"
@@ -44,7 +45,7 @@ class JudgeWheelClearanceTest : public testing::WindowTest {
     testing::ScriptedMessageBoxes* m_boxes = nullptr;
 
     void expectWheel(Form4& f, WheelPosition w, const WheelValues& v) {
-        const CellJudgement j = judgeCell(ClearanceCell::fromNumber(v.cell));
+        const CellJudgement j = judgeCell(kl::testing::cellNumbered(v.cell));
         const BandGrade* grades[3] = {&j.hikikomi, &j.joubu, &j.zengo};
         for (std::size_t i = 0; i < 3; ++i) {
             TextBox& box = gradeBox(f, w, kAllClearanceKinds[i]);
@@ -113,18 +114,17 @@ private Q_SLOTS:
         m_boxes = &m_test->boxes;
     }
 
-    void eachBindingWritesOnlyItsOwnWheel() {
+    void eachWheelWritesOnlyItsOwnControls() {
         const WheelValues values[4] = {
             {7, 40, 25, 49},    // H3 J1 Z1: all OK, pull-in on the caution colour
             {12, 0, 25, 37},    // H2 J4 Z1: upper CHECK
             {20, 40, 0, 4},     // H1 J1 Z4: fore-aft NG
             {-1, -20, -1, 120}, // H5 J6 Z4: all NG
         };
-        using Binding = void (*)(const WheelBoxSet&, const std::optional<CellJudgement>&);
-        const Binding bindings[4] = {M_Form2FLJG, M_Form2FRJG, M_Form2RLJG, M_Form2RRJG};
         Form4& f = m_ctx->forms().get<Form4>();
         for (std::size_t i = 0; i < 4; ++i) {
-            bindings[i](f.boxes().wheels, judgeClearances(values[i].p, values[i].q, values[i].r));
+            JudgeWheelClearance(f.boxes().wheels, kAllWheels[i],
+                                judgeClearances(values[i].p, values[i].q, values[i].r));
             for (std::size_t w = 0; w < 4; ++w) {
                 if (w <= i) {
                     expectWheel(f, kAllWheels[w], values[w]);
@@ -139,31 +139,8 @@ private Q_SLOTS:
     void gradesTheUnroundedValue() {
         const float p = 14.96f; // shown as 15.0, graded below 15
         Form4& f = m_ctx->forms().get<Form4>();
-        M_Form2FLJG(f.boxes().wheels, judgeClearances(p, 40.0f, 25.0f));
+        JudgeWheelClearance(f.boxes().wheels, WheelPosition::FL, judgeClearances(p, 40.0f, 25.0f));
         QCOMPARE(gradeBox(f, WheelPosition::FL, ClearanceKind::Hikikomi).BackColor(), ColourAdequate);
-    }
-
-    void aValueThatIsNotANumberWritesNothing_data() {
-        const float nan = std::numeric_limits<float>::quiet_NaN();
-        const float inf = std::numeric_limits<float>::infinity();
-        QTest::addColumn<float>("p");
-        QTest::addColumn<float>("q");
-        QTest::addColumn<float>("r");
-        QTest::newRow("upper NaN") << 20.0f << nan << 25.0f;
-        // Infinite values would otherwise pass the open-ended bands as ample or hopeless room.
-        QTest::newRow("pull-in +inf") << inf << 40.0f << 25.0f;
-        QTest::newRow("fore-aft -inf") << 20.0f << 40.0f << -inf;
-    }
-
-    void aValueThatIsNotANumberWritesNothing() {
-        QFETCH(float, p);
-        QFETCH(float, q);
-        QFETCH(float, r);
-        const std::optional<CellJudgement> none = judgeClearances(p, q, r);
-        QVERIFY(!none.has_value());
-        Form4& f = m_ctx->forms().get<Form4>();
-        M_Form2RRJG(f.boxes().wheels, none);
-        expectUntouched(f, WheelPosition::RR);
     }
 
     // Texts, then the text colours of the "NG" grades, then the back colours, then the comment and its
@@ -195,14 +172,14 @@ private Q_SLOTS:
         const WheelBoxes& fl = f.boxes().wheel(WheelPosition::FL);
         testing::WriteRecorder recorder({&fl.rows[0].grade, &fl.rows[1].grade, &fl.rows[2].grade},
                                         {&fl.comment});
-        M_Form2FLJG(f.boxes().wheels, judgeCell(ClearanceCell::fromNumber(cell)));
+        JudgeWheelClearance(f.boxes().wheels, WheelPosition::FL, judgeCell(kl::testing::cellNumbered(cell)));
         QCOMPARE(recorder.writes(), writes);
         expectUntouched(f, WheelPosition::FR);
     }
 
     void commentKeepsItsLineBreaks() {
         Form4& f = m_ctx->forms().get<Form4>();
-        M_Form2FRJG(f.boxes().wheels, judgeClearances(20.0f, 40.0f, 25.0f));
+        JudgeWheelClearance(f.boxes().wheels, WheelPosition::FR, judgeClearances(20.0f, 40.0f, 25.0f));
         Label& c = comment(f, WheelPosition::FR);
         QVERIFY(c.Caption().startsWith(u"\r\n"_s));
         QVERIFY(c.Caption().endsWith(u"\r\n【要確認】"_s));

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "judgement/ClearanceRules.h"
+#include "support/ClearanceCells.h"
 #include "support/GTestPrinters.h"
 
 using namespace Qt::StringLiterals;
@@ -101,7 +102,7 @@ TEST(ViewerJudgementCells, EveryCellOfTheRuleTable) {
                 const auto j = judgeWheelTexts(q(p), q(u), q(f));
                 ASSERT_TRUE(j);
                 EXPECT_EQ(j->caseNumber, 5 + cell);
-                const CellJudgement table = judgeCell(ClearanceCell::fromNumber(cell));
+                const CellJudgement table = judgeCell(kl::testing::cellNumbered(cell));
                 const BandGrade* grades[] = {&table.hikikomi, &table.joubu, &table.zengo};
                 for (int k = 0; k < 3; ++k) {
                     EXPECT_EQ(j->grades[k].text, gradeText(grades[k]->grade));

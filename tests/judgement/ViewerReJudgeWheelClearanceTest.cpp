@@ -18,15 +18,6 @@ namespace {
 
 constexpr Rgb Black{0, 0, 0};
 
-using Binding = void (*)(const WheelBoxSet&, const std::optional<ViewerWheelJudgement>&);
-
-const std::pair<WheelPosition, Binding> Bindings[] = {
-    {WheelPosition::FL, &M_Form7FLJG},
-    {WheelPosition::FR, &M_Form7FRJG},
-    {WheelPosition::RL, &M_Form7RLJG},
-    {WheelPosition::RR, &M_Form7RRJG},
-};
-
 TextBox& box(Form7& f, WheelPosition w, ClearanceKind k, const QString& state) {
     return f.control<TextBox>(u"F7_FC_%1_%2_%3_TXT"_s.arg(wheelCode(w), clearanceCode(k), state));
 }
@@ -35,15 +26,15 @@ Label& comment(Form7& f, WheelPosition w) {
     return f.control<Label>(u"F7_FC_%1_Total_JGCOM_LBL"_s.arg(wheelCode(w)));
 }
 
-// Puts texts into a wheel's three new-clearance boxes, judges them and writes the judgement through the
-// wheel's binding; false when the texts could not be judged.
+// Puts texts into a wheel's three new-clearance boxes, judges them and writes the judgement into that
+// wheel's controls; false when the texts could not be judged.
 bool judge(Form7& f, std::size_t wheel, const QString& p, const QString& q, const QString& r) {
-    const WheelPosition w = Bindings[wheel].first;
+    const WheelPosition w = kAllWheels[wheel];
     box(f, w, ClearanceKind::Hikikomi, u"New"_s).setText(p);
     box(f, w, ClearanceKind::Joubu, u"New"_s).setText(q);
     box(f, w, ClearanceKind::Zengo, u"New"_s).setText(r);
     const std::optional<ViewerWheelJudgement> j = judgeWheelTexts(p, q, r);
-    Bindings[wheel].second(f.boxes().wheels, j);
+    ReJudgeWheelClearance(f.boxes().wheels, w, j);
     return j.has_value();
 }
 
@@ -62,19 +53,19 @@ private Q_SLOTS:
         m_ctx = m_test->ctx.get();
     }
 
-    void eachBindingWritesItsOwnWheel_data() {
+    void eachWheelWritesItsOwnControls_data() {
         QTest::addColumn<int>("wheel");
         for (int w = 0; w < 4; ++w) {
-            QTest::newRow(qPrintable(wheelCode(Bindings[w].first))) << w;
+            QTest::newRow(qPrintable(wheelCode(kAllWheels[std::size_t(w)]))) << w;
         }
     }
 
-    // One routine, four bindings: each reads its own wheel's boxes and writes its own wheel's controls,
+    // One routine for four wheels: each reads its own wheel's boxes and writes its own wheel's controls,
     // all eleven, and nothing of another wheel.
-    void eachBindingWritesItsOwnWheel() {
+    void eachWheelWritesItsOwnControls() {
         QFETCH(int, wheel);
         Form7& f = viewer();
-        const WheelPosition w = Bindings[wheel].first;
+        const WheelPosition w = kAllWheels[std::size_t(wheel)];
         QVERIFY(judge(f, std::size_t(wheel), u"-1.0"_s, u"20.0"_s, u"3.0"_s)); // H5, J2, Z3
 
         const QString texts[] = {u"NG"_s, u"OK"_s, u"CHECK"_s};
@@ -89,7 +80,7 @@ private Q_SLOTS:
         QCOMPARE(comment(f, w).Caption(), cellComment(24 * 4 + 4 + 3));
         QVERIFY(comment(f, w).ForeColor() == ColourNgText);
 
-        for (const auto& [other, binding] : Bindings) {
+        for (const WheelPosition other : kAllWheels) {
             if (other == w) {
                 continue;
             }

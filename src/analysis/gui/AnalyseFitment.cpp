@@ -32,7 +32,7 @@ void writeOutcome(const ResultBoxes& out, const FitmentOutcome& o) {
     }
     for (WheelPosition w : kAllWheels) {
         for (ClearanceKind k : kAllClearanceKinds) {
-            out.wheel(w).row(k).after.setText(formatOneDecimal(static_cast<double>(o.wheel(w).next[k])));
+            out.wheel(w).row(k).after.setText(formatOneDecimal(o.wheel(w).next[k]));
         }
     }
     for (WheelPosition w : kAllWheels) {

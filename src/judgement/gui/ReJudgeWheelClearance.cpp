@@ -32,17 +32,4 @@ void ReJudgeWheelClearance(const WheelBoxSet& wheels, WheelPosition wheel,
     boxes.comment.setForeColor(j->commentFore);
 }
 
-void M_Form7FLJG(const WheelBoxSet& wheels, const std::optional<ViewerWheelJudgement>& judgement) {
-    ReJudgeWheelClearance(wheels, WheelPosition::FL, judgement);
-}
-void M_Form7FRJG(const WheelBoxSet& wheels, const std::optional<ViewerWheelJudgement>& judgement) {
-    ReJudgeWheelClearance(wheels, WheelPosition::FR, judgement);
-}
-void M_Form7RLJG(const WheelBoxSet& wheels, const std::optional<ViewerWheelJudgement>& judgement) {
-    ReJudgeWheelClearance(wheels, WheelPosition::RL, judgement);
-}
-void M_Form7RRJG(const WheelBoxSet& wheels, const std::optional<ViewerWheelJudgement>& judgement) {
-    ReJudgeWheelClearance(wheels, WheelPosition::RR, judgement);
-}
-
 } // namespace kl
