@@ -44,8 +44,8 @@ def layer_of(rel: Path) -> str | None:
     parts = rel.parts
     if len(parts) == 1:
         return None  # main.cpp: connects everything
-    if parts[0] == "platform":
-        return "platform"
+    if parts[0] in ("platform", "forms"):
+        return parts[0]
     if parts[0] == WINDOW_BASE:
         return WINDOW_BASE
     if len(parts) >= 3 and parts[1] == "gui":
@@ -126,12 +126,14 @@ def main() -> int:
         code = strip_comments(text)
         for inc in INCLUDE.findall(code):
             target = layer_of(Path(inc))
-            if layer == "core" and (target == "platform" or is_window(target)):
+            if layer == "core" and (target in ("platform", "forms") or is_window(target)):
                 faults.append(f"{rel}: the core includes the {target} header {inc}")
             if is_window(layer) and is_window(target) and target != layer:
                 graph.setdefault(layer, set()).add(target)
-            if layer == "platform" and is_window(target):
+            if layer == "platform" and (target == "forms" or is_window(target)):
                 faults.append(f"{rel}: the platform includes the window header {inc}")
+            if layer == "forms" and is_window(target):
+                faults.append(f"{rel}: the forms include the window header {inc}")
         if layer == "core":
             for m in CONTROL.finditer(text):
                 line = text.count("\n", 0, m.start()) + 1

@@ -4,8 +4,8 @@
 
 #include "common/HelpFile.h"
 #include "common/ProgramTitle.h"
-#include "platform/AppContext.h"
-#include "platform/WindowRoutes.h"
+#include "forms/AppContext.h"
+#include "forms/WindowRoutes.h"
 
 namespace kl {
 

@@ -4,7 +4,7 @@
 #include <QAction>
 
 #include "common/ProgramTitle.h"
-#include "platform/AppContext.h"
+#include "forms/AppContext.h"
 #include "platform/Platform.h"
 #include "windowbase/MainWindow.h"
 #include "windowbase/RunCommand.h"

@@ -1,7 +1,7 @@
 #include "RunCommand.h"
 
 #include "common/ProgramTitle.h"
-#include "platform/AppContext.h"
+#include "forms/AppContext.h"
 #include "platform/MessageBoxes.h"
 
 using namespace Qt::StringLiterals;

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QPixmap>
 
-#include "platform/AppContext.h"
+#include "forms/AppContext.h"
 #include "results/PrintSettings.h"
 
 namespace kl {

@@ -10,7 +10,7 @@
 
 #include "Form2Testing.h"
 #include "app/gui/ShellRoutes.h"
-#include "platform/ImageBox.h"
+#include "forms/ImageBox.h"
 #include "platform/TempFiles.h"
 #include "support/WindowTest.h"
 

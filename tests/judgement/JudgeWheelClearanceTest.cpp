@@ -4,11 +4,11 @@
 #include <limits>
 #include <memory>
 
+#include "forms/AppContext.h"
+#include "forms/Controls.h"
 #include "input/gui/Form2.h"
 #include "judgement/ClearanceRules.h"
 #include "judgement/gui/JudgeWheelClearance.h"
-#include "platform/AppContext.h"
-#include "platform/Controls.h"
 #include "results/gui/Form4.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/TestEnvironment.h"

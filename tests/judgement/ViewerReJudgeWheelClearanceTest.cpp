@@ -2,9 +2,9 @@
 
 #include <QTest>
 
+#include "forms/Controls.h"
 #include "judgement/ClearanceRules.h"
 #include "judgement/gui/ReJudgeWheelClearance.h"
-#include "platform/Controls.h"
 #include "results/gui/Form7.h"
 #include "results/gui/ResultBoxes.h"
 #include "support/TestEnvironment.h"

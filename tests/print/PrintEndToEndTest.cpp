@@ -23,9 +23,9 @@
 
 #include "CupsScheduler.h"
 #include "app/gui/ShellRoutes.h"
+#include "forms/AppContext.h"
+#include "forms/Controls.h"
 #include "input/gui/Form2.h"
-#include "platform/AppContext.h"
-#include "platform/Controls.h"
 #include "platform/Printers.h"
 #include "results/gui/Form4.h"
 #include "support/TestEnvironment.h"

@@ -4,8 +4,8 @@
 #include <QAction>
 #include <QtTest>
 
+#include "forms/AppContext.h"
 #include "input/gui/Form2.h"
-#include "platform/AppContext.h"
 #include "results/gui/Form4.h"
 #include "results/gui/Form7.h"
 #include "support/TestEnvironment.h"

@@ -1,6 +1,6 @@
 #include "ReJudgeWheelClearance.h"
 
-#include "platform/Controls.h"
+#include "forms/Controls.h"
 #include "windowbase/WheelBoxes.h"
 
 namespace kl {

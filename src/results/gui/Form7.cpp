@@ -4,9 +4,9 @@
 #include <QAction>
 
 #include "common/ProgramTitle.h"
-#include "platform/Controls.h"
-#include "platform/ImageBox.h"
-#include "platform/basRes.h"
+#include "forms/Controls.h"
+#include "forms/ImageBox.h"
+#include "forms/basRes.h"
 #include "results/ResultFile.h"
 #include "results/gui/OpenResultFile.h"
 #include "results/gui/ResultLayout.h"

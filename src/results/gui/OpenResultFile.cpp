@@ -2,8 +2,8 @@
 
 #include "common/ProgramTitle.h"
 #include "common/WholeFile.h"
+#include "forms/Controls.h"
 #include "judgement/gui/ReJudgeWheelClearance.h"
-#include "platform/Controls.h"
 #include "results/ResultFile.h"
 #include "results/ViewerGrading.h"
 #include "results/gui/Form7.h"

@@ -12,10 +12,10 @@
 #include <QWidget>
 #include <QtTest>
 
-#include "platform/ImageBox.h"
+#include "forms/ImageBox.h"
+#include "forms/basRes.h"
 #include "platform/Platform.h"
 #include "platform/TempFiles.h"
-#include "platform/basRes.h"
 #include "support/TestEnvironment.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -18,8 +18,9 @@
 #include <QStyle>
 #include <QStyleOption>
 
-#include "platform/Controls.h"
-#include "platform/ImageBox.h"
+#include "forms/Controls.h"
+#include "forms/ImageBox.h"
+#include "platform/Fonts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -30,7 +31,7 @@ namespace {
 QFont fontOf(const FontSpec& f) {
     QFont font(f.family);
     font.setPointSizeF(f.points);
-    font.setBold(f.bold || isHeavyOnlyFace(f.family));
+    font.setBold(f.bold || platform::isHeavyOnlyFace(f.family));
     if (f.stretch != 100) {
         font.setStretch(f.stretch);
     }

@@ -5,10 +5,11 @@
 #include <QMenuBar>
 #include <QTimer>
 
-#include "platform/AppContext.h"
-#include "platform/Controls.h"
-#include "platform/ImageBox.h"
-#include "platform/Layout.h"
+#include "forms/AppContext.h"
+#include "forms/Controls.h"
+#include "forms/ImageBox.h"
+#include "forms/Layout.h"
+#include "platform/Fonts.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowTest.h"
 
@@ -189,7 +190,7 @@ private Q_SLOTS:
         QList<QSize> first;
         for (int build = 0; build < 2; ++build) {
             QWidget client;
-            client.setFont(uiGothic(9));
+            client.setFont(platform::uiGothic(9));
             buildControls(client, rows);
             QList<QSize> sizes;
             for (const ControlSpec& row : rows) {

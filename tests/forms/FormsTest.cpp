@@ -3,9 +3,9 @@
 #include <memory>
 #include <stdexcept>
 
-#include "platform/AppContext.h"
-#include "platform/ControlIndex.h"
-#include "platform/Controls.h"
+#include "forms/AppContext.h"
+#include "forms/ControlIndex.h"
+#include "forms/Controls.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/TestEnvironment.h"
 

@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
-#include "platform/AppContext.h"
+#include "forms/AppContext.h"
 
 using namespace Qt::StringLiterals;
 

@@ -24,8 +24,9 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include "platform/AppContext.h"
-#include "platform/Controls.h"
+#include "forms/AppContext.h"
+#include "forms/Controls.h"
+#include "platform/Fonts.h"
 #include "platform/QtTranslations.h"
 #include "platform/Resources.h"
 
@@ -60,7 +61,7 @@ void Form::setUpWindow(const WindowSpec& desc, const std::vector<ControlSpec>& c
         break;
     }
     setWindowTitle(desc.caption);
-    setFont(uiGothic(9));
+    setFont(platform::uiGothic(9));
     if (desc.back) {
         // The client area takes the window's colour; the menu bar and the status bar keep the system's.
         QPalette p = m_client->palette();

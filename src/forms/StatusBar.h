@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "Clock.h"
+#include "platform/Clock.h"
 
 class QLabel;
 

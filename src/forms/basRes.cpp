@@ -1,4 +1,4 @@
-#include "platform/basRes.h"
+#include "forms/basRes.h"
 
 #include <optional>
 #include <utility>
@@ -9,8 +9,8 @@
 #include <QPixmap>
 
 #include "common/WholeFile.h"
-#include "platform/AppContext.h"
-#include "platform/ImageBox.h"
+#include "forms/AppContext.h"
+#include "forms/ImageBox.h"
 #include "platform/Platform.h"
 #include "platform/Resources.h"
 #include "platform/TempFiles.h"

@@ -15,20 +15,12 @@
 #include <QString>
 
 #include "common/GradePalette.h"
-#include "platform/Layout.h"
+#include "forms/Layout.h"
 
 namespace kl {
 
 void placeTwips(QWidget* w, int left, int top, int width, int height);
 void moveTwips(QWidget* w, int left, int top);
-
-// "MS UI Gothic" at a point size; the family is mapped to an installed Japanese font.
-QFont uiGothic(double pointSize, bool bold = false);
-// Maps every font the windows name to the closest installed one.
-void installFontSubstitutions();
-// A face that exists in one heavy weight only: its stand-ins come nearest to it in their bold weight,
-// whatever weight a control names.
-bool isHeavyOnlyFace(const QString& family);
 
 // The system's window background colour: the normal back colour of lists and text boxes.
 Rgb systemWindowColour();

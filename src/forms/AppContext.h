@@ -5,8 +5,8 @@
 #include <QString>
 
 #include "FormRegistry.h"
-#include "Platform.h"
 #include "WindowRoutes.h"
+#include "platform/Platform.h"
 
 namespace kl {
 

@@ -6,7 +6,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
-#include "platform/Controls.h"
+#include "forms/Controls.h"
 
 using namespace Qt::StringLiterals;
 

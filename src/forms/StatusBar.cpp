@@ -8,7 +8,7 @@
 #include <QPalette>
 #include <QTimer>
 
-#include "platform/Controls.h"
+#include "forms/Controls.h"
 #include "platform/QtTranslations.h"
 
 using namespace Qt::StringLiterals;

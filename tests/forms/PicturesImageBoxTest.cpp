@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <QtTest>
 
-#include "platform/ImageBox.h"
+#include "forms/ImageBox.h"
 #include "support/TestEnvironment.h"
 
 using namespace Qt::StringLiterals;
