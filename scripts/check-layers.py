@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Fails when the layers of the tree do not hold.
 
-- The core (every folder of src/ but platform/, windowbase/ and the gui/ folders) includes no window or
+- The core (every folder of src/ but platform/, forms/, mainwindows/ and the gui/ folders) includes no window or
   platform header and names no control of a window.
 - The platform includes no window header.
-- The window libraries (windowbase/, the base every window shares, and one per subsystem's gui/ folder)
+- The window libraries (mainwindows/, the base the three main windows share, and one per subsystem's gui/ folder)
   include each other in no circle, and each includes only the ones it links in src/CMakeLists.txt
   (its kl_window_library line, followed through the libraries those link), so that the static libraries
   link.
@@ -26,7 +26,7 @@ CONTROL = re.compile(
 )
 
 
-WINDOW_BASE = "windowbase"
+WINDOW_BASE = "mainwindows"
 
 
 def is_window(layer: str | None) -> bool:
@@ -34,7 +34,7 @@ def is_window(layer: str | None) -> bool:
 
 
 def folder_of_library(lib: str) -> str:
-    """kl_windowbase: windowbase; kl_results_gui: results/gui."""
+    """kl_mainwindows: mainwindows; kl_results_gui: results/gui."""
     name = lib[3:]
     return f"{name[:-4]}/gui" if name.endswith("_gui") else name
 

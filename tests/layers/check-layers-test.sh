@@ -29,11 +29,11 @@ expect_fault "a lower window library including an upper one" results/gui/Form7.c
   "results/gui includes app/gui, which it does not link"
 expect_fault "a window library including one it does not link" judgement/gui/JudgeWheelClearance.cpp \
   '#include "input/gui/Form2.h"' "judgement/gui includes input/gui, which it does not link"
-expect_fault "the window base including a subsystem's window" windowbase/MainWindowCommands.cpp \
-  '#include "results/gui/Form4.h"' "windowbase includes results/gui, which it does not link"
-expect_fault "a window-base header in the core" analysis/FitmentAnalysis.cpp '#include "windowbase/WheelBoxes.h"' \
-  "the core includes the windowbase header"
-expect_fault "a window-base header in the forms" forms/Form.cpp '#include "windowbase/MainWindow.h"' \
+expect_fault "the main windows' base including a subsystem's window" mainwindows/MainWindowCommands.cpp \
+  '#include "results/gui/Form4.h"' "mainwindows includes results/gui, which it does not link"
+expect_fault "a main-window header in the core" analysis/FitmentAnalysis.cpp '#include "mainwindows/WheelBoxes.h"' \
+  "the core includes the mainwindows header"
+expect_fault "a main-window header in the forms" forms/Form.cpp '#include "mainwindows/MainWindow.h"' \
   "the forms include the window header"
 expect_fault "a circle" judgement/gui/JudgeWheelClearance.cpp '#include "results/gui/Form4.h"' "in a circle"
 echo "the layer check holds on the tree and catches each wrong include"

@@ -26,10 +26,10 @@
 #include "forms/AppContext.h"
 #include "forms/Controls.h"
 #include "input/gui/Form2.h"
+#include "mainwindows/ScreenPrint.h"
 #include "platform/Printers.h"
 #include "results/gui/Form4.h"
 #include "support/TestEnvironment.h"
-#include "windowbase/ScreenPrint.h"
 
 using namespace Qt::Literals::StringLiterals;
 using kl::testing::need;

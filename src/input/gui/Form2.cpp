@@ -22,7 +22,7 @@
 #include "input/WheelBlocks.h"
 #include "input/gui/Form2Fields.h"
 #include "input/gui/Form2Layout.h"
-#include "windowbase/MainWindowCommands.h"
+#include "mainwindows/MainWindowCommands.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include "JudgeWheelClearance.h"
 
 #include "forms/Controls.h"
-#include "windowbase/WheelBoxes.h"
+#include "mainwindows/WheelBoxes.h"
 
 namespace kl {
 

@@ -4,7 +4,7 @@
 
 #include "common/WheelTypes.h"
 #include "judgement/ClearanceRules.h"
-#include "windowbase/WheelBoxes.h"
+#include "mainwindows/WheelBoxes.h"
 
 namespace kl {
 

@@ -1,7 +1,7 @@
 #include "ReJudgeWheelClearance.h"
 
 #include "forms/Controls.h"
-#include "windowbase/WheelBoxes.h"
+#include "mainwindows/WheelBoxes.h"
 
 namespace kl {
 

@@ -5,9 +5,9 @@
 #include "common/ProgramTitle.h"
 #include "forms/ImageBox.h"
 #include "forms/basRes.h"
+#include "mainwindows/MainWindowCommands.h"
 #include "results/gui/ResultLayout.h"
 #include "results/gui/SaveResultFile.h"
-#include "windowbase/MainWindowCommands.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,10 +7,10 @@
 #include "forms/Controls.h"
 #include "forms/ImageBox.h"
 #include "forms/basRes.h"
+#include "mainwindows/MainWindowCommands.h"
 #include "results/ResultFile.h"
 #include "results/gui/OpenResultFile.h"
 #include "results/gui/ResultLayout.h"
-#include "windowbase/MainWindowCommands.h"
 
 using namespace Qt::StringLiterals;
 

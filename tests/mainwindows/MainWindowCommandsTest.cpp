@@ -12,14 +12,14 @@
 #include "app/gui/NoticeDialogs.h"
 #include "forms/Controls.h"
 #include "input/gui/Form2.h"
+#include "mainwindows/MainWindowCommands.h"
+#include "mainwindows/RunCommand.h"
 #include "platform/HelpViewer.h"
 #include "results/gui/Form4.h"
 #include "results/gui/Form7.h"
 #include "support/ModalSteps.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowTest.h"
-#include "windowbase/MainWindowCommands.h"
-#include "windowbase/RunCommand.h"
 
 using namespace kl;
 using namespace kl::testing;

@@ -1,14 +1,14 @@
-#include "windowbase/MainWindowCommands.h"
+#include "mainwindows/MainWindowCommands.h"
 
 #include <QAbstractButton>
 #include <QAction>
 
 #include "common/ProgramTitle.h"
 #include "forms/AppContext.h"
+#include "mainwindows/MainWindow.h"
+#include "mainwindows/RunCommand.h"
+#include "mainwindows/ScreenPrint.h"
 #include "platform/Platform.h"
-#include "windowbase/MainWindow.h"
-#include "windowbase/RunCommand.h"
-#include "windowbase/ScreenPrint.h"
 
 using namespace Qt::StringLiterals;
 
