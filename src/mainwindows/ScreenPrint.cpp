@@ -6,7 +6,7 @@
 #include <QPixmap>
 
 #include "forms/AppContext.h"
-#include "results/PrintSettings.h"
+#include "mainwindows/PrintSettings.h"
 
 namespace kl {
 

@@ -4,8 +4,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "mainwindows/PrintSettings.h"
 #include "platform/MessageBoxes.h"
-#include "results/PrintSettings.h"
 #include "support/TestEnvironment.h"
 #include "support/XDesktop.h"
 

@@ -1,4 +1,4 @@
-#include "results/PrintSettings.h"
+#include "mainwindows/PrintSettings.h"
 
 #include <algorithm>
 #include <ostream>

@@ -1,4 +1,4 @@
-#include "app/SysInfoLookup.h"
+#include "app/gui/SysInfoLookup.h"
 
 #include <cstring>
 
@@ -8,6 +8,11 @@
 using namespace Qt::StringLiterals;
 
 namespace kl {
+
+using platform::Registry;
+using platform::RegistryAccess;
+using platform::RegistryRoot;
+using platform::RegistryType;
 
 RegistryLocation sysInfoPathLocation() {
     return {u"SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"_s, u"PATH"_s};
