@@ -27,13 +27,13 @@ expect_fault "a control name in the core" input/InputFile.cpp 'const char* const
   "the core names the control Combo11"
 expect_fault "a lower window library including an upper one" results/gui/Form7.cpp '#include "app/gui/Form1.h"' \
   "results/gui includes app/gui, which it does not link"
-expect_fault "a window library including one it does not link" judgement/gui/JudgeWheelClearance.cpp \
-  '#include "input/gui/Form2.h"' "judgement/gui includes input/gui, which it does not link"
+expect_fault "a window library including one it does not link" results/gui/JudgeWheelClearance.cpp \
+  '#include "input/gui/Form2.h"' "results/gui includes input/gui, which it does not link"
 expect_fault "the main windows' base including a subsystem's window" mainwindows/MainWindowCommands.cpp \
   '#include "results/gui/Form4.h"' "mainwindows includes results/gui, which it does not link"
-expect_fault "a main-window header in the core" analysis/FitmentAnalysis.cpp '#include "mainwindows/WheelBoxes.h"' \
+expect_fault "a main-window header in the core" analysis/FitmentAnalysis.cpp '#include "mainwindows/MainWindow.h"' \
   "the core includes the mainwindows header"
 expect_fault "a main-window header in the forms" forms/Form.cpp '#include "mainwindows/MainWindow.h"' \
   "the forms include the window header"
-expect_fault "a circle" judgement/gui/JudgeWheelClearance.cpp '#include "results/gui/Form4.h"' "in a circle"
+expect_fault "a circle" mainwindows/MainWindowCommands.cpp '#include "results/gui/Form4.h"' "in a circle"
 echo "the layer check holds on the tree and catches each wrong include"

@@ -7,8 +7,8 @@
 #include "common/WheelTypes.h"
 #include "forms/AppContext.h"
 #include "forms/Controls.h"
-#include "judgement/gui/JudgeWheelClearance.h"
 #include "results/gui/Form4.h"
+#include "results/gui/JudgeWheelClearance.h"
 #include "results/gui/ResultBoxes.h"
 
 using namespace Qt::StringLiterals;

@@ -3,10 +3,10 @@
 #include "common/ProgramTitle.h"
 #include "common/WholeFile.h"
 #include "forms/Controls.h"
-#include "judgement/gui/ReJudgeWheelClearance.h"
 #include "results/ResultFile.h"
 #include "results/ViewerGrading.h"
 #include "results/gui/Form7.h"
+#include "results/gui/ReJudgeWheelClearance.h"
 #include "results/gui/ResultFileDialog.h"
 #include "results/gui/ResultLayout.h"
 

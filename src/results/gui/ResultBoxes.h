@@ -5,8 +5,8 @@
 #include <QStringView>
 
 #include "common/WheelTypes.h"
-#include "mainwindows/WheelBoxes.h"
 #include "results/ResultFile.h"
+#include "results/gui/WheelBoxes.h"
 
 namespace kl {
 

@@ -4,8 +4,8 @@
 
 #include "forms/Controls.h"
 #include "judgement/ClearanceRules.h"
-#include "judgement/gui/ReJudgeWheelClearance.h"
 #include "results/gui/Form7.h"
+#include "results/gui/ReJudgeWheelClearance.h"
 #include "results/gui/ResultBoxes.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowTest.h"

@@ -4,7 +4,7 @@
 
 #include "common/WheelTypes.h"
 #include "judgement/ClearanceRules.h"
-#include "mainwindows/WheelBoxes.h"
+#include "results/gui/WheelBoxes.h"
 
 namespace kl {
 

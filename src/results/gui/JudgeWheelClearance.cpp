@@ -1,7 +1,7 @@
 #include "JudgeWheelClearance.h"
 
 #include "forms/Controls.h"
-#include "mainwindows/WheelBoxes.h"
+#include "results/gui/WheelBoxes.h"
 
 namespace kl {
 
