@@ -31,11 +31,12 @@
 #include <QTest>
 
 #include "app/gui/ShellRoutes.h"
+#include "forms/AppContext.h"
+#include "forms/Controls.h"
+#include "forms/ProgramStyle.h"
 #include "input/gui/Form2.h"
-#include "platform/AppContext.h"
-#include "platform/Controls.h"
+#include "platform/Fonts.h"
 #include "platform/Platform.h"
-#include "platform/ProgramStyle.h"
 #include "results/gui/Form4.h"
 #include "results/gui/Form7.h"
 #include "results/gui/SaveResultFile.h"
@@ -516,7 +517,7 @@ int main(int argc, char** argv) {
     PaintClock app(argc, argv);
     kl::installProgramStyle();
     QApplication::setQuitOnLastWindowClosed(false);
-    kl::installFontSubstitutions();
+    kl::platform::installFontSubstitutions();
 
     const bool raw = !args.isEmpty() && args[0] == u"--raw";
     if (!raw && !args.isEmpty() && args[0].startsWith(u"--")) {

@@ -1,17 +1,25 @@
 #!/usr/bin/env python3
 """Fails when the layers of the tree do not hold.
 
-- The core (every folder of src/ but platform/, windowbase/ and the gui/ folders) includes no window or
-  platform header and names no control of a window.
-- The platform includes no window header.
-- The window libraries (windowbase/, the base every window shares, and one per subsystem's gui/ folder)
-  include each other in no circle, and each includes only the ones it links in src/CMakeLists.txt
-  (its kl_window_library line, followed through the libraries those link), so that the static libraries
-  link.
+The layers of src/, from the bottom up, and what each may include besides its own folder:
+- the core (every folder but those below and the gui/ folders): nothing else; it names no control of a
+  window either.
+- the platform (platform/), the operating system's stand-ins: the core.
+- the window toolkit (forms/): the core and the platform.
+- the main windows' base (mainwindows/): the core, the platform and the toolkit.
+- the window libraries (each subsystem's gui/ folder): all of the above, and the window libraries their
+  library links in src/CMakeLists.txt (its kl_window_library line, followed through the libraries those
+  link), so that the static libraries link. The main windows' base has such a line too, so a gui/ folder
+  that includes it must link it. The window libraries include each other in no circle.
+
+An include is found as the compiler finds it: beside the including file first, then in src/. So
+`#include "Form.h"` in forms/ is the toolkit's own, and `#include "../forms/Form.h"` in platform/ is the
+platform including the toolkit. An include that names no file of the tree is not followed.
 
 Usage: check-layers.py [SOURCE_ROOT]   (default: the src/ folder beside this script's folder)
 """
 
+import os
 import re
 import sys
 from pathlib import Path
@@ -26,31 +34,54 @@ CONTROL = re.compile(
 )
 
 
-WINDOW_BASE = "windowbase"
+# The layers below the window libraries, from the bottom up; each may include those before it.
+LOWER_LAYERS = ("core", "platform", "forms", "mainwindows")
+LAYER_NAMES = {
+    "core": "the core",
+    "platform": "the platform",
+    "forms": "the window toolkit",
+    "mainwindows": "the main windows' base",
+}
+MAIN_WINDOWS = "mainwindows"
+
+
+def rank(layer: str) -> int:
+    """How high a layer stands: the window libraries of the gui/ folders above all the others."""
+    return LOWER_LAYERS.index(layer) if layer in LOWER_LAYERS else len(LOWER_LAYERS)
 
 
 def is_window(layer: str | None) -> bool:
-    return layer is not None and (layer == WINDOW_BASE or layer.endswith("/gui"))
+    """A folder with a kl_window_library line: the main windows' base and every gui/ folder."""
+    return layer is not None and (layer == MAIN_WINDOWS or layer.endswith("/gui"))
 
 
 def folder_of_library(lib: str) -> str:
-    """kl_windowbase: windowbase; kl_results_gui: results/gui."""
+    """kl_mainwindows: mainwindows; kl_results_gui: results/gui."""
     name = lib[3:]
     return f"{name[:-4]}/gui" if name.endswith("_gui") else name
 
 
 def layer_of(rel: Path) -> str | None:
-    """The layer a file of src/ belongs to: 'platform', '<subsystem>/gui', 'core', or None (the program)."""
+    """The layer of a file of src/: 'platform', 'forms', 'mainwindows', '<subsystem>/gui', 'core', or None
+    (the program's main.cpp, which connects everything)."""
     parts = rel.parts
     if len(parts) == 1:
-        return None  # main.cpp: connects everything
-    if parts[0] == "platform":
-        return "platform"
-    if parts[0] == WINDOW_BASE:
-        return WINDOW_BASE
+        return None
+    if parts[0] in ("platform", "forms", MAIN_WINDOWS):
+        return parts[0]
     if len(parts) >= 3 and parts[1] == "gui":
         return f"{parts[0]}/gui"
     return "core"
+
+
+def resolve(root: Path, including: Path, inc: str) -> Path | None:
+    """The file of src/ (relative to it) that `#include "inc"` in `including` names: beside the including
+    file first, then in src/. None when neither holds such a file, or the path leads out of src/."""
+    for base in (including.parent, root):
+        candidate = Path(os.path.normpath(base / inc))
+        if candidate.is_file() and candidate.is_relative_to(root):
+            return candidate.relative_to(root)
+    return None
 
 
 def strip_comments(text: str) -> str:
@@ -113,6 +144,7 @@ def main() -> int:
     if not root.is_dir():
         print(f"check-layers: no source folder {root}", file=sys.stderr)
         return 2
+    root = root.resolve()
     faults: list[str] = []
     graph: dict[str, set[str]] = {}
     for path in sorted(root.rglob("*")):
@@ -125,13 +157,17 @@ def main() -> int:
         text = path.read_text(encoding="utf-8")
         code = strip_comments(text)
         for inc in INCLUDE.findall(code):
-            target = layer_of(Path(inc))
-            if layer == "core" and (target == "platform" or is_window(target)):
-                faults.append(f"{rel}: the core includes the {target} header {inc}")
-            if is_window(layer) and is_window(target) and target != layer:
+            found = resolve(root, path, inc)
+            if found is None:
+                continue
+            target = layer_of(found)
+            if target is None or target == layer:
+                continue
+            if rank(target) > rank(layer):
+                written = "" if found.as_posix() == inc else f' (written "{inc}")'
+                faults.append(f"{rel}: {LAYER_NAMES[layer]} includes the {target} header {found.as_posix()}{written}")
+            if is_window(layer) and is_window(target):
                 graph.setdefault(layer, set()).add(target)
-            if layer == "platform" and is_window(target):
-                faults.append(f"{rel}: the platform includes the window header {inc}")
         if layer == "core":
             for m in CONTROL.finditer(text):
                 line = text.count("\n", 0, m.start()) + 1
@@ -150,7 +186,8 @@ def main() -> int:
         print(f"check-layers: {f}", file=sys.stderr)
     if faults:
         return 1
-    print(f"check-layers: the layers hold (window folders: {', '.join(links or sorted(graph))})")
+    uppers = [folder for folder in (links or sorted(graph)) if folder not in LOWER_LAYERS]
+    print(f"check-layers: the layers hold ({' < '.join(LOWER_LAYERS)} < {', '.join(uppers)})")
     return 0
 
 

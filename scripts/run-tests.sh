@@ -6,8 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 jobs=$(nproc)
-# The layers first: the core names no control and includes no window or platform header, and the window
-# libraries include only the ones below them.
+# The layers first: the core, the platform, the window toolkit and the main windows' base each include only
+# the layers below them (and the core names no control), and the window libraries only the ones they link.
 echo "=== layers"
 python3 scripts/check-layers.py
 # Then the format: every tracked source as .clang-format has it. Each file that is not is named, and fails

@@ -4,10 +4,10 @@
 
 #include "app/gui/ShellRoutes.h"
 #include "app/gui/StartUp.h"
-#include "platform/AppContext.h"
-#include "platform/Controls.h"
+#include "forms/AppContext.h"
+#include "forms/ProgramStyle.h"
+#include "platform/Fonts.h"
 #include "platform/Platform.h"
-#include "platform/ProgramStyle.h"
 #include "platform/QtTranslations.h"
 
 int main(int argc, char** argv) {
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     kl::platform::useJapaneseLocale();
     kl::platform::installQtTranslations();
     kl::platform::installProgramTranslations();
-    kl::installFontSubstitutions();
+    kl::platform::installFontSubstitutions();
 
     kl::platform::QtMessageBoxes messageBoxes;
     kl::platform::TempFiles tempFiles;

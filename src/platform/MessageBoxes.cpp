@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "platform/Controls.h"
+#include "platform/Fonts.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "analysis/gui/AnalyseFitment.h"
+#include "forms/AppContext.h"
+#include "forms/Controls.h"
 #include "input/gui/Form2.h"
-#include "platform/AppContext.h"
-#include "platform/Controls.h"
 #include "results/gui/Form4.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/TestEnvironment.h"

@@ -1,8 +1,8 @@
 #include <QtTest>
 
 #include "app/gui/NoticeDialogs.h"
-#include "platform/Controls.h"
-#include "platform/ImageBox.h"
+#include "forms/Controls.h"
+#include "forms/ImageBox.h"
 #include "platform/Resources.h"
 #include "support/ModalSteps.h"
 #include "support/TestEnvironment.h"

@@ -4,15 +4,15 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/SysInfoLookup.h"
+#include "app/gui/SysInfoLookup.h"
 #include "platform/Registry.h"
 #include "support/GTestPrinters.h"
 #include "support/ScriptedRegistry.h"
 
 using namespace kl;
-using kl::RegistryAccess;
-using kl::RegistryRoot;
-using kl::RegistryType;
+using kl::platform::RegistryAccess;
+using kl::platform::RegistryRoot;
+using kl::platform::RegistryType;
 using kl::testing::ScriptedRegistry;
 using namespace Qt::StringLiterals;
 

@@ -2,9 +2,9 @@
 
 #include "app/gui/Form1.h"
 #include "app/gui/StartUp.h"
+#include "forms/Controls.h"
+#include "forms/ImageBox.h"
 #include "input/gui/Form2.h"
-#include "platform/Controls.h"
-#include "platform/ImageBox.h"
 #include "results/gui/Form4.h"
 #include "results/gui/Form7.h"
 #include "support/TestEnvironment.h"

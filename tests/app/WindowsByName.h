@@ -8,8 +8,8 @@
 #include "app/gui/Form1.h"
 #include "app/gui/NoticeDialogs.h"
 #include "app/gui/frmUse_permission.h"
+#include "forms/AppContext.h"
 #include "input/gui/Form2.h"
-#include "platform/AppContext.h"
 #include "results/gui/Form4.h"
 #include "results/gui/Form7.h"
 

@@ -10,8 +10,8 @@
 
 #include "Form2Testing.h"
 #include "app/gui/ShellRoutes.h"
+#include "forms/ImageBox.h"
 #include "input/FieldHelp.h"
-#include "platform/ImageBox.h"
 #include "platform/TempFiles.h"
 #include "support/WindowTest.h"
 

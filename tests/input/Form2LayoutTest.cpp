@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "Form2Testing.h"
-#include "platform/ImageBox.h"
+#include "forms/ImageBox.h"
 #include "support/FrameChecks.h"
 #include "support/WindowTest.h"
 

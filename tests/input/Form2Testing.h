@@ -6,8 +6,8 @@
 #include <QStringList>
 #include <QtTest>
 
+#include "forms/Controls.h"
 #include "input/gui/Form2.h"
-#include "platform/Controls.h"
 #include "support/TestEnvironment.h"
 
 // What the window tests of the data-entry window share: the names of its fields and a shown window.

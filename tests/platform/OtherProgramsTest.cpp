@@ -10,9 +10,6 @@
 #include "support/TestEnvironment.h"
 
 using namespace kl::platform;
-using kl::RegistryAccess;
-using kl::RegistryRoot;
-using kl::RegistryType;
 using namespace Qt::StringLiterals;
 
 namespace {

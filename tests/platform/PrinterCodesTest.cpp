@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "results/PrintSettings.h"
+#include "mainwindows/PrintSettings.h"
 #include "support/GTestPrinters.h"
 
 namespace kl::platform {

@@ -23,13 +23,13 @@
 
 #include "CupsScheduler.h"
 #include "app/gui/ShellRoutes.h"
+#include "forms/AppContext.h"
+#include "forms/Controls.h"
 #include "input/gui/Form2.h"
-#include "platform/AppContext.h"
-#include "platform/Controls.h"
+#include "mainwindows/ScreenPrint.h"
 #include "platform/Printers.h"
 #include "results/gui/Form4.h"
 #include "support/TestEnvironment.h"
-#include "windowbase/ScreenPrint.h"
 
 using namespace Qt::Literals::StringLiterals;
 using kl::testing::need;

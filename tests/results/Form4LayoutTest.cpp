@@ -14,9 +14,9 @@
 #include <QTest>
 #include <QTextBlock>
 
+#include "forms/Controls.h"
+#include "forms/ImageBox.h"
 #include "judgement/ClearanceRules.h"
-#include "platform/Controls.h"
-#include "platform/ImageBox.h"
 #include "results/gui/Form4.h"
 #include "support/FrameChecks.h"
 #include "support/MenuChecks.h"

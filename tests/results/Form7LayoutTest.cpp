@@ -15,8 +15,8 @@
 
 #include "Form7TestSupport.h"
 #include "app/gui/ShellRoutes.h"
-#include "platform/Controls.h"
-#include "platform/ImageBox.h"
+#include "forms/Controls.h"
+#include "forms/ImageBox.h"
 #include "results/gui/Form4.h"
 #include "results/gui/Form7.h"
 #include "results/gui/OpenResultFile.h"

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "platform/Controls.h"
+#include "forms/Controls.h"
 #include "results/gui/Form7.h"
 
 // What the viewer's tests share: the names of its boxes and a picture of everything a command can change.

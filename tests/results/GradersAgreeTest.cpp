@@ -9,10 +9,10 @@
 
 #include "Form7TestSupport.h"
 #include "common/GradePalette.h"
+#include "forms/AppContext.h"
+#include "forms/Controls.h"
 #include "input/Form2Testing.h"
 #include "input/gui/Form2.h"
-#include "platform/AppContext.h"
-#include "platform/Controls.h"
 #include "results/gui/Form4.h"
 #include "results/gui/Form7.h"
 #include "support/TestEnvironment.h"

@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-#include "platform/Controls.h"
+#include "forms/Controls.h"
 #include "results/ResultFile.h"
 #include "results/gui/Form4.h"
 #include "results/gui/Form7.h"

@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "platform/Controls.h"
+#include "forms/Controls.h"
 #include "results/gui/Form4.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowTest.h"

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <QtTest>
 
-#include "platform/AppContext.h"
+#include "forms/AppContext.h"
 #include "support/TestEnvironment.h"
 
 namespace kl::testing {

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "platform/AppContext.h"
+#include "forms/AppContext.h"
 #include "support/TestEnvironment.h"
 
 namespace kl::testing {

@@ -4,8 +4,8 @@
 #include <QFontDatabase>
 
 #include "app/gui/ShellRoutes.h"
-#include "platform/Controls.h"
-#include "platform/ProgramStyle.h"
+#include "forms/ProgramStyle.h"
+#include "platform/Fonts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,7 +13,7 @@ namespace kl::testing {
 
 void prepareWidgetTests() {
     installProgramStyle();
-    installFontSubstitutions();
+    platform::installFontSubstitutions();
 }
 
 QString missingLayoutFont() {

@@ -8,7 +8,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "platform/AppContext.h"
+#include "forms/AppContext.h"
 #include "platform/Platform.h"
 #include "platform/TempFiles.h"
 #include "support/ScriptedClock.h"

@@ -9,7 +9,7 @@
 #include <QObject>
 #include <QStringList>
 
-#include "platform/Controls.h"
+#include "forms/Controls.h"
 
 namespace kl::testing {
 

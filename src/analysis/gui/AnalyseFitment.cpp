@@ -5,10 +5,10 @@
 #include "analysis/FitmentAnalysis.h"
 #include "common/NumberText.h"
 #include "common/WheelTypes.h"
-#include "judgement/gui/JudgeWheelClearance.h"
-#include "platform/AppContext.h"
-#include "platform/Controls.h"
+#include "forms/AppContext.h"
+#include "forms/Controls.h"
 #include "results/gui/Form4.h"
+#include "results/gui/JudgeWheelClearance.h"
 #include "results/gui/ResultBoxes.h"
 
 using namespace Qt::StringLiterals;

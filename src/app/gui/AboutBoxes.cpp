@@ -4,8 +4,8 @@
 #include "app/gui/SysInfo.h"
 #include "app/gui/frmUse_permission.h"
 #include "common/ProgramTitle.h"
-#include "platform/Controls.h"
-#include "platform/basRes.h"
+#include "forms/Controls.h"
+#include "forms/basRes.h"
 
 using namespace Qt::StringLiterals;
 

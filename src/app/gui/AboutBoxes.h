@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "platform/AppContext.h"
+#include "forms/AppContext.h"
 
 namespace kl {
 

@@ -2,8 +2,8 @@
 
 #include <QEvent>
 
-#include "platform/Controls.h"
-#include "platform/basRes.h"
+#include "forms/Controls.h"
+#include "forms/basRes.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,8 +4,8 @@
 #include <QPalette>
 
 #include "app/NoticeTexts.h"
-#include "platform/Controls.h"
-#include "platform/basRes.h"
+#include "forms/Controls.h"
+#include "forms/basRes.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,8 +3,8 @@
 #include "app/gui/AboutBoxes.h"
 #include "app/gui/Form1.h"
 #include "app/gui/NoticeDialogs.h"
+#include "forms/AppContext.h"
 #include "input/gui/Form2.h"
-#include "platform/AppContext.h"
 #include "results/gui/Form7.h"
 
 namespace kl {

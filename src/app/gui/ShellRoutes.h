@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/WindowRoutes.h"
+#include "forms/WindowRoutes.h"
 
 namespace kl {
 

@@ -1,6 +1,6 @@
 #include "app/gui/SysInfo.h"
 
-#include "app/SysInfoLookup.h"
+#include "app/gui/SysInfoLookup.h"
 #include "platform/Platform.h"
 
 using namespace Qt::StringLiterals;

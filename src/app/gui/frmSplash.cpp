@@ -1,8 +1,8 @@
 #include "app/gui/frmSplash.h"
 
 #include "app/ProgramVersion.h"
-#include "platform/Controls.h"
-#include "platform/basRes.h"
+#include "forms/Controls.h"
+#include "forms/basRes.h"
 
 using namespace Qt::StringLiterals;
 

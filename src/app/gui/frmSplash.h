@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/AppContext.h"
+#include "forms/AppContext.h"
 
 namespace kl {
 

@@ -1,7 +1,7 @@
 #include "app/gui/frmUse_permission.h"
 
 #include "app/TermsOfUse.h"
-#include "platform/Controls.h"
+#include "forms/Controls.h"
 
 using namespace Qt::StringLiterals;
 

@@ -14,15 +14,15 @@
 #include "common/NumberText.h"
 #include "common/ProgramTitle.h"
 #include "common/WholeFile.h"
+#include "forms/Controls.h"
+#include "forms/ImageBox.h"
+#include "forms/basRes.h"
 #include "input/EntryChecks.h"
 #include "input/InputFile.h"
 #include "input/WheelBlocks.h"
 #include "input/gui/Form2Fields.h"
 #include "input/gui/Form2Layout.h"
-#include "platform/Controls.h"
-#include "platform/ImageBox.h"
-#include "platform/basRes.h"
-#include "windowbase/MainWindowCommands.h"
+#include "mainwindows/MainWindowCommands.h"
 
 using namespace Qt::StringLiterals;
 

@@ -9,7 +9,7 @@
 #include "analysis/gui/AnalyseFitment.h"
 #include "input/FieldHelp.h"
 #include "input/gui/Form2Fields.h"
-#include "windowbase/MainWindow.h"
+#include "mainwindows/MainWindow.h"
 
 namespace kl {
 

@@ -2,11 +2,11 @@
 
 #include <QAction>
 
+#include "forms/AppContext.h"
+#include "forms/ControlIndex.h"
+#include "forms/Controls.h"
+#include "forms/ImageBox.h"
 #include "input/gui/Form2Layout.h"
-#include "platform/AppContext.h"
-#include "platform/ControlIndex.h"
-#include "platform/Controls.h"
-#include "platform/ImageBox.h"
 
 namespace kl {
 

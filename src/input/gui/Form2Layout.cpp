@@ -6,7 +6,7 @@
 
 #include "common/Concat.h"
 #include "common/WheelTypes.h"
-#include "platform/Controls.h"
+#include "forms/Controls.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,8 +5,8 @@
 
 #include <QStringView>
 
-#include "platform/AppContext.h"
-#include "platform/Layout.h"
+#include "forms/AppContext.h"
+#include "forms/Layout.h"
 
 namespace kl {
 

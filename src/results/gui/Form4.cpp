@@ -3,11 +3,11 @@
 #include <QAction>
 
 #include "common/ProgramTitle.h"
-#include "platform/ImageBox.h"
-#include "platform/basRes.h"
+#include "forms/ImageBox.h"
+#include "forms/basRes.h"
+#include "mainwindows/MainWindowCommands.h"
 #include "results/gui/ResultLayout.h"
 #include "results/gui/SaveResultFile.h"
-#include "windowbase/MainWindowCommands.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,13 +4,13 @@
 #include <QAction>
 
 #include "common/ProgramTitle.h"
-#include "platform/Controls.h"
-#include "platform/ImageBox.h"
-#include "platform/basRes.h"
+#include "forms/Controls.h"
+#include "forms/ImageBox.h"
+#include "forms/basRes.h"
+#include "mainwindows/MainWindowCommands.h"
 #include "results/ResultFile.h"
 #include "results/gui/OpenResultFile.h"
 #include "results/gui/ResultLayout.h"
-#include "windowbase/MainWindowCommands.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,11 +2,11 @@
 
 #include "common/ProgramTitle.h"
 #include "common/WholeFile.h"
-#include "judgement/gui/ReJudgeWheelClearance.h"
-#include "platform/Controls.h"
+#include "forms/Controls.h"
 #include "results/ResultFile.h"
 #include "results/ViewerGrading.h"
 #include "results/gui/Form7.h"
+#include "results/gui/ReJudgeWheelClearance.h"
 #include "results/gui/ResultFileDialog.h"
 #include "results/gui/ResultLayout.h"
 

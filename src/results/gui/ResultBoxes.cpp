@@ -1,8 +1,8 @@
 #include "ResultBoxes.h"
 
-#include "platform/AppContext.h"
-#include "platform/ControlIndex.h"
-#include "platform/Controls.h"
+#include "forms/AppContext.h"
+#include "forms/ControlIndex.h"
+#include "forms/Controls.h"
 
 using namespace Qt::StringLiterals;
 

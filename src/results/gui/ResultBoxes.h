@@ -6,7 +6,7 @@
 
 #include "common/WheelTypes.h"
 #include "results/ResultFile.h"
-#include "windowbase/WheelBoxes.h"
+#include "results/gui/WheelBoxes.h"
 
 namespace kl {
 

@@ -8,7 +8,7 @@
 
 #include "common/GradePalette.h"
 #include "common/WheelTypes.h"
-#include "platform/Controls.h"
+#include "forms/Controls.h"
 
 using namespace Qt::StringLiterals;
 

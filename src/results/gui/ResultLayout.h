@@ -6,8 +6,8 @@
 #include <QStringList>
 #include <QStringView>
 
-#include "platform/AppContext.h"
-#include "platform/Layout.h"
+#include "forms/AppContext.h"
+#include "forms/Layout.h"
 
 class QWidget;
 

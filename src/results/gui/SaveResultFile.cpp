@@ -1,6 +1,6 @@
 #include "SaveResultFile.h"
 
-#include "platform/Controls.h"
+#include "forms/Controls.h"
 #include "results/ResultFile.h"
 #include "results/gui/Form4.h"
 #include "results/gui/ResultFileDialog.h"
