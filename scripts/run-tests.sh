@@ -14,49 +14,75 @@ python3 scripts/check-layers.py
 # the run.
 echo "=== format"
 git ls-files -z '*.cpp' '*.h' | xargs -0 -r clang-format --dry-run -Werror
-# The file readers under libFuzzer for a minute each, side by side and while the normal build runs; their
-# closing lines are shown before its tests, so that the test summaries close the output. README.md tells
-# how to run it longer.
-echo "=== fuzz"
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$jobs"
-# libFuzzer reports every new input it keeps: that goes to a log, of which the closing lines are shown; a
-# finding fails the run with the whole report.
-fuzz_pids=()
-fuzz_targets=()
-trap 'kill "${fuzz_pids[@]}" 2>/dev/null || true' EXIT
-fuzz_start() {
+# Every build is configured at once: each takes a few seconds of one core.
+presets=(fuzz dev dev-asan release)
+mkdir -p build
+configure_pids=()
+for preset in "${presets[@]}"; do
+  cmake --preset "$preset" >"build/configure-$preset.log" 2>&1 &
+  configure_pids+=($!)
+done
+for i in "${!presets[@]}"; do
+  if ! wait "${configure_pids[$i]}"; then
+    cat "build/configure-${presets[$i]}.log"
+    echo "configuring ${presets[$i]} failed (above)"
+    exit 1
+  fi
+done
+# The file readers under libFuzzer for a minute each, side by side, built and run while the normal build
+# runs; what they found is shown before its tests, so that the test summaries close the output. libFuzzer
+# reports every new input it keeps: that goes to a log, of which the closing lines are shown; a finding fails
+# the run with the whole report. README.md tells how to run it longer.
+fuzz_one() {
   local target=$1 corpus=$2
   mkdir -p "build/fuzz/corpus/$corpus"
   "build/fuzz/fuzz/$target" -max_total_time=60 -print_final_stats=1 \
-    "build/fuzz/corpus/$corpus" "fuzz/corpus/$corpus" >"build/fuzz/$target.log" 2>&1 &
-  fuzz_pids+=($!)
-  fuzz_targets+=("$target")
+    "build/fuzz/corpus/$corpus" "fuzz/corpus/$corpus" >"build/fuzz/$target.log" 2>&1
+}
+# Exits with bit 1 set when the result-file reader found a failing input, bit 2 for the input-file reader,
+# and 4 when the targets did not build.
+fuzz_all() {
+  trap 'kill $(jobs -p) 2>/dev/null; exit 143' TERM
+  cmake --build --preset fuzz -j "$jobs" >build/fuzz-build.log 2>&1 || return 4
+  fuzz_one fuzz_result_file result-file &
+  local result=$!
+  fuzz_one fuzz_input_file input-file &
+  local input=$!
+  local status=0
+  wait "$result" || status=1
+  wait "$input" || status=$((status | 2))
+  return "$status"
 }
 fuzz_report() {
-  local failed=0 i
-  for i in "${!fuzz_pids[@]}"; do
-    local log=build/fuzz/${fuzz_targets[$i]}.log
-    if wait "${fuzz_pids[$i]}"; then
-      tail -n 12 "$log"
+  local status=0
+  wait "$fuzz_pid" || status=$?
+  fuzz_pid=
+  if [ "$status" -ge 4 ]; then
+    cat build/fuzz-build.log
+    echo "building the fuzz targets failed (above)"
+    return 1
+  fi
+  local bit=1 target
+  for target in fuzz_result_file fuzz_input_file; do
+    if [ $((status & bit)) -ne 0 ]; then
+      cat "build/fuzz/$target.log"
+      echo "$target found a failing input (above)"
     else
-      cat "$log"
-      echo "${fuzz_targets[$i]} found a failing input (above)"
-      failed=1
+      tail -n 12 "build/fuzz/$target.log"
     fi
+    bit=2
   done
-  fuzz_pids=()
-  fuzz_targets=()
-  return "$failed"
+  [ "$status" -eq 0 ]
 }
-fuzz_start fuzz_result_file result-file
-fuzz_start fuzz_input_file input-file
+echo "=== fuzz (in the background)"
+fuzz_all &
+fuzz_pid=$!
+trap '[ -z "${fuzz_pid:-}" ] || kill "$fuzz_pid" 2>/dev/null || true' EXIT
 for preset in dev dev-asan release; do
   echo "=== $preset"
-  cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
-  if [ "${#fuzz_pids[@]}" -gt 0 ]; then
-    echo "=== fuzz results"
+  if [ -n "$fuzz_pid" ]; then
+    echo "=== fuzz"
     fuzz_report
   fi
   ctest --preset "$preset" -j "$jobs"
