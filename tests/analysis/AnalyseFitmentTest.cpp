@@ -269,7 +269,8 @@ private Q_SLOTS:
     // The same wheel and tyre before and after: every clearance is unchanged, so each box after the change
     // must read as the box before it, also where the measured value lies on a halfway point that its
     // single-precision copy holds a hair below (2.35, 9.45, 4.95, 8.65, 3.85, 6.35) or above (0.05, 5.05,
-    // 0.15, 1.45, 7.55). The boxes take four characters, so these are the halfway points a user can type.
+    // 0.15, 1.45, 7.55). The boxes take four characters from the keyboard; an input file can bring five
+    // (14.95), which the program writes into the box whole.
     void anUnchangedWheelReadsTheSameBeforeAndAfter_data() {
         QTest::addColumn<int>("ticked");
         QTest::addColumn<QStringList>("measured");
@@ -280,6 +281,11 @@ private Q_SLOTS:
                                        u"0.2"_s, u"1.5"_s, u"7.6"_s, u"8.7"_s, u"3.9"_s, u"6.4"_s};
         QTest::newRow("halfway points") << 0 << halfway << halfwayShown;
         QTest::newRow("halfway points, rear wheels from the front") << 1 << halfway << halfwayShown;
+        QTest::newRow("five characters, as an input file brings them")
+            << 0 << QStringList{u"14.95"_s, u"30.65"_s, u"12.45"_s, u"40.05"_s, u"10.15"_s, u"50.55"_s,
+                                u"60.85"_s, u"21.65"_s, u"99.95"_s, u"19.95"_s, u"25.35"_s, u"0.35"_s}
+            << QStringList{u"15.0"_s, u"30.7"_s, u"12.5"_s,  u"40.1"_s, u"10.2"_s, u"50.6"_s,
+                           u"60.9"_s, u"21.7"_s, u"100.0"_s, u"20.0"_s, u"25.4"_s, u"0.4"_s};
         QTest::newRow("whole, one-decimal and just below halfway")
             << 0 << QStringList{u"15"_s,   u"30"_s,   u"20"_s,  u"0"_s,    u"10.5"_s, u"5"_s,
                                 u"2.34"_s, u"9.44"_s, u".45"_s, u"4.94"_s, u"0.04"_s, u"99.9"_s}

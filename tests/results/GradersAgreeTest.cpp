@@ -13,6 +13,7 @@
 #include "forms/Controls.h"
 #include "input/Form2Testing.h"
 #include "input/gui/Form2.h"
+#include "judgement/ClearanceRules.h"
 #include "results/gui/Form4.h"
 #include "results/gui/Form7.h"
 #include "support/TestEnvironment.h"
@@ -293,6 +294,24 @@ const Case Cases[] = {
      u"N G"},
 };
 
+// The one place where the two graders part, as each has always graded: a new clearance within a twentieth
+// of a millimetre below a band's bound is shown on the bound, rounded to its tenth. The analysis grades the
+// figure itself, the viewer the saved text. Front-left pull-in 9.96 mm, unchanged: the result window shows
+// 10.0 in band H3, the viewer reads 10.0 back in band H2.
+const Case RoundedOntoABound{
+    "a pull-in of 9.96 shown as 10.0",
+    {{{u"16", u"7", Plus, u"48", u"205", u"55"},
+      {u"16", u"7", Plus, u"48", u"205", u"55"},
+      {u"16", u"7", Plus, u"48", u"205", u"55"},
+      {u"16", u"7", Plus, u"48", u"205", u"55"}}},
+    {u"9.96", u"40", u"25", u"20", u"40", u"25", u"20", u"40", u"25", u"20", u"40", u"25"},
+    false,
+    false,
+    {1, u"0.0", u"0"},
+    {1, u"0.0", u"0"},
+    {"H3 J1 Z1", "H1 J1 Z1", "H1 J1 Z1", "H1 J1 Z1"},
+    u"O K"};
+
 QString gradeOfBand(int band) {
     return band <= 3 ? u"OK"_s : u"NG"_s;
 }
@@ -526,6 +545,37 @@ private Q_SLOTS:
 
         expectViewerAgrees(*result, viewer, c);
         QVERIFY2(m_differences.isEmpty(), qPrintable(u"\n"_s + m_differences.join(u'\n')));
+    }
+
+    void figureRoundedOntoABoundIsGradedApart() {
+        const Case& c = RoundedOntoABound;
+        Form4* result = analyse(c);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QVERIFY2(result != nullptr, "the analysis did not run");
+        expectAnalysis(*result, c);
+        QCOMPARE(result->control<TextBox>(u"F4_FC_FL_Hikikomi_New_TXT"_s).Text(), u"10.0"_s);
+
+        const QString path = m_dir->filePath(u"bound.rdw"_s);
+        test().fileDialogs.answers.push_back(path);
+        result->control<QAction>(u"mnuFileSave"_s).trigger();
+        Form7& viewer = ctx().forms().get<Form7>();
+        test().fileDialogs.answers.push_back(path);
+        viewer.control<QAction>(u"mnuFileOpen"_s).trigger();
+        QVERIFY(test().boxes.asked.empty());
+
+        // The pull-in's grade and the wheel's comment, and nothing else.
+        expectViewerAgrees(*result, viewer, c);
+        QCOMPARE(m_differences.size(), 2);
+        QVERIFY2(m_differences[0].startsWith(u"F7_FC_FL_Hikikomi_JG_TXT shows"_s),
+                 qPrintable(m_differences[0]));
+        QVERIFY2(m_differences[1].startsWith(u"F7_FC_FL_Total_JGCOM_LBL shows"_s),
+                 qPrintable(m_differences[1]));
+        QCOMPARE(boxLook(viewer.control<TextBox>(u"F7_FC_FL_Hikikomi_JG_TXT"_s)),
+                 boxLook(u"OK"_s, ColourAdequate, ColourBlack));
+        const ClearanceCell h2{HikikomiBand::H2, JoubuBand::J1, ZengoBand::Z1};
+        QCOMPARE(viewer.control<Label>(u"F7_FC_FL_Total_JGCOM_LBL"_s).Caption(), cellComment(h2.number()));
     }
 };
 
