@@ -31,8 +31,8 @@ struct ViewerWheelJudgement {
 
 // The viewer's judgement of one wheel from the texts of its three new-clearance boxes. The basic-edition
 // cases come first (upper and fore-aft both exactly the marker), then the rule table's cells, each
-// compared on the texts' values. Empty when a text that has to be compared as a number is none; nothing
-// may then be written for the wheel.
+// compared on the texts' values. Empty when a text that has to be compared as a number is none: the
+// wheel then has no grades, and its boxes are emptied rather than left with an earlier file's.
 std::optional<ViewerWheelJudgement> judgeWheelTexts(const QString& hikikomi, const QString& joubu,
                                                     const QString& zengo);
 

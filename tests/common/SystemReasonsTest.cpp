@@ -9,6 +9,7 @@
 
 #include "common/SystemReasons.h"
 #include "common/WholeFile.h"
+#include "support/GTestPrinters.h"
 
 using namespace Qt::StringLiterals;
 
