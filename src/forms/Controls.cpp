@@ -20,10 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace kl {
 
-void placeTwips(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(twips(left), twips(top), twips(width), twips(height));
-}
-
 void moveTwips(QWidget* w, int left, int top) {
     w->move(twips(left), twips(top));
 }

@@ -19,7 +19,6 @@
 
 namespace kl {
 
-void placeTwips(QWidget* w, int left, int top, int width, int height);
 void moveTwips(QWidget* w, int left, int top);
 
 // The system's window background colour: the normal back colour of lists and text boxes.

@@ -85,10 +85,10 @@ void Form::setUpWindow(const WindowSpec& desc, const std::vector<ControlSpec>& c
     column->setSpacing(0);
     column->setSizeConstraint(QLayout::SetFixedSize);
     if (!desc.menus.empty()) {
-        m_menuBar = new QMenuBar(this);
-        m_menuBar->setObjectName(u"menuBar"_s);
-        buildMenus(*m_menuBar, desc.menus);
-        column->setMenuBar(m_menuBar);
+        auto* menuBar = new QMenuBar(this);
+        menuBar->setObjectName(u"menuBar"_s);
+        buildMenus(*menuBar, desc.menus);
+        column->setMenuBar(menuBar);
     }
     m_client->setFixedSize(twips(desc.clientWidth), twips(desc.clientHeight));
     column->addWidget(m_client);
@@ -96,10 +96,9 @@ void Form::setUpWindow(const WindowSpec& desc, const std::vector<ControlSpec>& c
     buildControls(*m_client, controls);
 
     if (desc.statusBar) {
-        m_statusBar = new StatusBar(m_client, *desc.statusBar, m_context.platform().clock);
+        auto* statusBar = new StatusBar(m_client, *desc.statusBar, m_context.platform().clock);
         constexpr int height = 270;
-        m_statusBar->setGeometry(0, twips(desc.clientHeight - height), twips(desc.clientWidth),
-                                 twips(height));
+        statusBar->setGeometry(0, twips(desc.clientHeight - height), twips(desc.clientWidth), twips(height));
     }
     applyTabOrder();
     showDefaultButton();
@@ -179,7 +178,7 @@ void Form::keyPressEvent(QKeyEvent* event) {
 }
 
 void Form::showEvent(QShowEvent* event) {
-    if (m_spec.centred && !event->spontaneous()) {
+    if (!event->spontaneous()) {
         centreOnScreen();
     }
     QWidget::showEvent(event);

@@ -14,7 +14,6 @@
 
 class QCloseEvent;
 class QKeyEvent;
-class QMenuBar;
 class QShowEvent;
 
 namespace kl {
@@ -46,7 +45,6 @@ struct WindowSpec {
     QString cancelButton;  // Esc presses it
     QStringList tabOrder;  // controls that take the focus, in order; the first has it when shown
     bool icon = true;      // the program's window icon
-    bool centred = true;
 };
 
 // A window of the program. There is one instance of each kind; it is loaded by the first touch
@@ -80,9 +78,6 @@ public:
 
     // The area below the menu bar that holds the controls.
     QWidget& client() const { return *m_client; }
-    QMenuBar* menuBar() const { return m_menuBar; }
-    StatusBar* statusBar() const { return m_statusBar; }
-    const WindowSpec& windowSpec() const { return m_spec; }
 
     // A control of this window by its name. A missing control is a fault of the program, not of the
     // user's data, so it throws and the running command reports it.
@@ -114,8 +109,6 @@ private:
     AppContext& m_context;
     WindowSpec m_spec;
     QWidget* m_client = nullptr;
-    QMenuBar* m_menuBar = nullptr;
-    StatusBar* m_statusBar = nullptr;
     bool m_unloaded = false;
     QMetaObject::Connection m_focusWatch;
 };

@@ -93,8 +93,6 @@ void FormRegistry::unloadAll() {
     for (Form* f : loadedForms()) {
         unload(f);
     }
-    m_forms.clear();
-    m_extras.clear();
 }
 
 bool FormRegistry::anyLoaded() const {

@@ -52,6 +52,7 @@ public:
         }
     }
     void unload(Form* form);
+    // Unloads every loaded window, the single instances and the further ones.
     void unloadAll();
     bool anyLoaded() const;
     // Every loaded window, single instances and further ones.

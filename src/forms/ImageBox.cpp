@@ -11,14 +11,6 @@ ImageBox::ImageBox(QWidget* parent, const QString& name, bool stretch) : QLabel(
     setScaledContents(stretch);
 }
 
-void ImageBox::setStretch(bool stretch) {
-    m_stretch = stretch;
-    setScaledContents(stretch);
-    if (!stretch && hasPicture()) {
-        resize(m_picture.size());
-    }
-}
-
 void ImageBox::setPicture(const QPixmap& picture) {
     if (picture.isNull()) {
         clearPicture();

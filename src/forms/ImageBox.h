@@ -15,7 +15,6 @@ public:
     ImageBox(QWidget* parent, const QString& name, bool stretch = false);
 
     bool Stretch() const { return m_stretch; }
-    void setStretch(bool stretch);
 
     void setPicture(const QPixmap& picture);
     // Shows nothing; the control keeps its size.
@@ -24,7 +23,7 @@ public:
     const QPixmap& Picture() const { return m_picture; }
 
 private:
-    bool m_stretch;
+    const bool m_stretch;
     QPixmap m_picture;
 };
 

@@ -50,10 +50,6 @@ StatusBar::StatusBar(QWidget* parent, const StatusBarSpec& desc, const platform:
     timer->start(1000);
 }
 
-QString StatusBar::panelText(int panel) const {
-    return panel >= 1 && panel <= 3 ? m_panels[panel - 1]->text() : QString();
-}
-
 void StatusBar::refresh() {
     const QDateTime now = m_clock.now();
     // The short formats of Japanese, as the system the program was made for shows them: 2026/12/11, 5:22.

@@ -22,7 +22,6 @@ class StatusBar : public QWidget {
     Q_OBJECT
 public:
     StatusBar(QWidget* parent, const StatusBarSpec& desc, const platform::Clock& clock);
-    QString panelText(int panel) const; // 1 text, 2 date, 3 time
     // Shows the clock's date and time now; a timer does it every second while the bar exists.
     void refresh();
 

@@ -1,7 +1,5 @@
 #include "HelpViewer.h"
 
-#include <algorithm>
-
 #include <QFileInfo>
 #include <QProcess>
 
@@ -69,11 +67,6 @@ void ChmHelpViewer::closeAll() {
         end(*process);
     }
     m_viewers.clear();
-}
-
-int ChmHelpViewer::runningViewers() const {
-    return static_cast<int>(std::count_if(m_viewers.cbegin(), m_viewers.cend(),
-                                          [](const auto& p) { return p->state() != QProcess::NotRunning; }));
 }
 
 } // namespace kl::platform

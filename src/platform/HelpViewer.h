@@ -49,9 +49,6 @@ public:
     HelpShown showContents(const QString& helpFile, QWidget* caller) override;
     void closeAll() override;
 
-    // How many viewers started by this object are still running.
-    int runningViewers() const;
-
 private:
     QStringList m_viewerPrograms;
     std::vector<std::unique_ptr<QProcess>> m_viewers;

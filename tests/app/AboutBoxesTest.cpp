@@ -11,6 +11,7 @@
 #include "platform/Resources.h"
 #include "support/ModalSteps.h"
 #include "support/TestEnvironment.h"
+#include "support/WindowKeys.h"
 #include "support/WindowTest.h"
 
 using namespace kl;
@@ -123,11 +124,13 @@ private Q_SLOTS:
         QCOMPARE(need<CommandButton>(about, c.prefix + u"cmdSysInfo"_s).text(), u"ｼｽﾃﾑ情報(&S)..."_s);
         QCOMPARE(need<CommandButton>(about, c.prefix + u"CommandUse_permission"_s).text(),
                  u"使用許諾契約書の表示"_s);
-        QCOMPARE(about.windowSpec().defaultButton, c.prefix + u"cmdOK"_s);
-        QCOMPARE(about.windowSpec().cancelButton, c.prefix + u"cmdOK"_s);
-        QCOMPARE(about.windowSpec().tabOrder, (QStringList{c.prefix + u"cmdOK"_s, c.prefix + u"cmdSysInfo"_s,
-                                                           c.prefix + u"CommandUse_permission"_s}));
         QCOMPARE(about.focusWidget(), &need<CommandButton>(about, c.prefix + u"cmdOK"_s));
+        QCOMPARE(focusChain(about.focusWidget()),
+                 (QStringList{c.prefix + u"cmdOK"_s, c.prefix + u"cmdSysInfo"_s,
+                              c.prefix + u"CommandUse_permission"_s}));
+        // Enter and Esc both press "O K".
+        QCOMPARE(buttonsClickedBy(about, Qt::Key_Return), QStringList{c.prefix + u"cmdOK"_s});
+        QCOMPARE(buttonsClickedBy(about, Qt::Key_Escape), QStringList{c.prefix + u"cmdOK"_s});
     }
 
     void keysAndButtonsClose_data() {

@@ -6,6 +6,7 @@
 #include "platform/Resources.h"
 #include "support/ModalSteps.h"
 #include "support/TestEnvironment.h"
+#include "support/WindowKeys.h"
 #include "support/WindowTest.h"
 
 using namespace kl;
@@ -117,10 +118,10 @@ private Q_SLOTS:
         QVERIFY(!address.hasFrame());
         QVERIFY(!address.Locked());
         QCOMPARE(need<CommandButton>(d, u"cmdOK"_s).text(), u"O K"_s);
-        QCOMPARE(d.windowSpec().defaultButton, u"cmdOK"_s);
-        QCOMPARE(d.windowSpec().cancelButton, u"cmdOK"_s);
-        QCOMPARE(d.windowSpec().tabOrder.value(0), u"cmdOK"_s);
+        // "O K" comes first in the tab order, so it has the focus; Enter and Esc both press it.
         QCOMPARE(d.focusWidget(), &need<CommandButton>(d, u"cmdOK"_s));
+        QCOMPARE(buttonsClickedBy(d, Qt::Key_Return), QStringList{u"cmdOK"_s});
+        QCOMPARE(buttonsClickedBy(d, Qt::Key_Escape), QStringList{u"cmdOK"_s});
     }
 
     void shopNoticeTexts_data() {

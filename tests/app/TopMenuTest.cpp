@@ -8,6 +8,7 @@
 #include "results/gui/Form4.h"
 #include "results/gui/Form7.h"
 #include "support/TestEnvironment.h"
+#include "support/WindowKeys.h"
 #include "support/WindowTest.h"
 
 using namespace kl;
@@ -107,15 +108,17 @@ private Q_SLOTS:
         QVERIFY2(m.findChild<OptionButton*>(u"Option1_0"_s) == nullptr, "the array has no index 0");
         QCOMPARE(need<CommandButton>(m, u"Command1"_s).text(), u"O K"_s);
         QCOMPARE(need<CommandButton>(m, u"Command2"_s).text(), u"終  了"_s);
-        QCOMPARE(m.windowSpec().defaultButton, u"Command1"_s);
-        QVERIFY2(m.windowSpec().cancelButton.isEmpty(), "Esc has nothing to press");
-        QCOMPARE(m.windowSpec().tabOrder,
+        QCOMPARE(m.focusWidget(), &need<OptionButton>(m, InputOption));
+        QCOMPARE(focusChain(m.focusWidget()),
                  (QStringList{InputOption, ViewerOption, u"Command1"_s, u"Command2"_s}));
 
         // One group: choosing one clears the other.
         need<OptionButton>(m, ViewerOption).click();
         need<OptionButton>(m, InputOption).click();
         QVERIFY(!need<OptionButton>(m, ViewerOption).Value());
+
+        QCOMPARE(buttonsClickedBy(m, Qt::Key_Return), QStringList{u"Command1"_s});
+        QVERIFY2(buttonsClickedBy(m, Qt::Key_Escape).isEmpty(), "Esc has nothing to press");
     }
 
     void inputOptionOpensAnEmptyDataEntryWindow() {
@@ -157,6 +160,22 @@ private Q_SLOTS:
         menu();
         ctx().forms().get<Form2>();
         press(u"Command2"_s);
+        QVERIFY(ctx().forms().loadedForms().empty());
+        QVERIFY(ended());
+        QVERIFY(m_test->boxes.asked.empty());
+    }
+
+    // The start-up's own menu is a further instance: its exit unloads the single menu and itself too.
+    void exitFromTheStartUpMenuUnloadsEveryWindow() {
+        StartUp(ctx());
+        const std::vector<Form*> started = ctx().forms().loadedForms();
+        QCOMPARE(started.size(), std::size_t{1});
+        auto* startUpMenu = qobject_cast<Form1*>(started.front());
+        QVERIFY(startUpMenu != nullptr);
+        QVERIFY(&menu() != startUpMenu);
+        ctx().forms().get<Form2>();
+        need<CommandButton>(*startUpMenu, u"Command2"_s).click();
+        flushUnloads();
         QVERIFY(ctx().forms().loadedForms().empty());
         QVERIFY(ended());
         QVERIFY(m_test->boxes.asked.empty());

@@ -99,14 +99,20 @@ private Q_SLOTS:
         QCOMPARE(backdrop.at(QPoint(25, 15)), QColor(Qt::black));
     }
 
-    void turningStretchOffTakesThePictureSize() {
+    // The same picture in two controls of the same size: only the one without Stretch takes its size.
+    void onlyAPlainControlTakesThePictureSize() {
         Backdrop backdrop;
-        ImageBox box(&backdrop.window, u"Image4"_s, true);
-        box.resize(100, 50);
-        box.setPicture(halfTransparent(QSize(30, 6), Qt::black));
-        QCOMPARE(box.size(), QSize(100, 50));
-        box.setStretch(false);
-        QCOMPARE(box.size(), QSize(30, 6));
+        ImageBox stretched(&backdrop.window, u"Image4"_s, true);
+        ImageBox plain(&backdrop.window, u"Image5"_s);
+        QVERIFY(stretched.Stretch());
+        QVERIFY(!plain.Stretch());
+        const QPixmap picture = halfTransparent(QSize(30, 6), Qt::black);
+        for (ImageBox* box : {&stretched, &plain}) {
+            box->resize(100, 50);
+            box->setPicture(picture);
+        }
+        QCOMPARE(stretched.size(), QSize(100, 50));
+        QCOMPARE(plain.size(), QSize(30, 6));
     }
 };
 

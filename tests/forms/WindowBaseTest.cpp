@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -292,15 +293,16 @@ private Q_SLOTS:
     void statusBarShowsTheClocksDateAndTime() {
         m_test->clock.time = QDateTime(QDate(2026, 12, 10), QTime(14, 5));
         SampleForm& f = window();
-        StatusBar* bar = f.statusBar();
+        auto* bar = f.findChild<StatusBar*>();
         QVERIFY(bar != nullptr);
         QCOMPARE(bar->objectName(), u"sbStatusBar"_s);
-        QCOMPARE(bar->panelText(1), u"Mode : Sample"_s);
-        QCOMPARE(bar->panelText(2), u"2026/12/10"_s);
-        QCOMPARE(bar->panelText(3), u"14:05"_s);
+        const QLabel& date = testing::need<QLabel>(*bar, u"sbStatusBar_Panel_2"_s);
+        QCOMPARE(testing::need<QLabel>(*bar, u"sbStatusBar_Panel_1"_s).text(), u"Mode : Sample"_s);
+        QCOMPARE(date.text(), u"2026/12/10"_s);
+        QCOMPARE(testing::need<QLabel>(*bar, u"sbStatusBar_Panel_3"_s).text(), u"14:05"_s);
         m_test->clock.time = QDateTime(QDate(2026, 12, 11), QTime(0, 1));
         bar->refresh();
-        QCOMPARE(bar->panelText(2), u"2026/12/11"_s);
+        QCOMPARE(date.text(), u"2026/12/11"_s);
         // The bar lies inside the client area, along its bottom edge.
         QCOMPARE(bar->geometry().bottom(), f.client().height() - 1);
     }
@@ -324,10 +326,10 @@ private Q_SLOTS:
         QFETCH(QString, date);
         QFETCH(QString, time);
         m_test->clock.time = now;
-        StatusBar* bar = window().statusBar();
+        auto* bar = window().findChild<StatusBar*>();
         QVERIFY(bar != nullptr);
-        QCOMPARE(bar->panelText(2), date);
-        QCOMPARE(bar->panelText(3), time);
+        QCOMPARE(testing::need<QLabel>(*bar, u"sbStatusBar_Panel_2"_s).text(), date);
+        QCOMPARE(testing::need<QLabel>(*bar, u"sbStatusBar_Panel_3"_s).text(), time);
     }
 
     void enterAndEscPressTheDefaultAndCancelButtons() {

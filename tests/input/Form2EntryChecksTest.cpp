@@ -188,7 +188,7 @@ private Q_SLOTS:
         QTest::keyClick(&t, key, Qt::AltModifier);
         auto& opened = f.control<QMenu>(menu);
         QTRY_VERIFY(opened.isVisible());
-        QCOMPARE(f.menuBar()->activeAction(), opened.menuAction());
+        QCOMPARE(need<QMenuBar>(f, u"menuBar"_s).activeAction(), opened.menuAction());
         opened.close();
         QCOMPARE(t.Text(), u"12"_s);
         QVERIFY(m_test->boxes.asked.empty());

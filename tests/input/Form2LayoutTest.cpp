@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QtTest>
@@ -9,6 +10,7 @@
 #include "Form2Testing.h"
 #include "forms/ImageBox.h"
 #include "support/FrameChecks.h"
+#include "support/WindowKeys.h"
 #include "support/WindowTest.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -582,7 +584,10 @@ private Q_SLOTS:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(focusedName(), expected[i]);
         }
-        QCOMPARE(f.windowSpec().tabOrder.size(), 41);
+        // The 41 controls are all that Tab reaches.
+        const QStringList chain = focusChain(QApplication::focusWidget());
+        QCOMPARE(chain.size(), 41);
+        QCOMPARE(chain, expected.first(41));
     }
 
     // Enter runs the analysis from a field, as from a dialog's default button; on another button it
@@ -676,7 +681,7 @@ private Q_SLOTS:
                 QCOMPARE(actions[i]->shortcut(), QKeySequence(shortcuts[i]));
             }
         }
-        const QList<QAction*> barMenus = f.menuBar()->actions();
+        const QList<QAction*> barMenus = need<QMenuBar>(f, u"menuBar"_s).actions();
         QCOMPARE(barMenus.size(), 3);
     }
 
@@ -745,11 +750,11 @@ private Q_SLOTS:
     void statusBarShowsModeDateAndTime() {
         m_test->clock.time = QDateTime(QDate(2026, 3, 14), QTime(9, 26));
         Form2& f = window();
-        kl::StatusBar* bar = f.statusBar();
+        const auto* bar = f.findChild<kl::StatusBar*>();
         QVERIFY(bar != nullptr);
-        QCOMPARE(bar->panelText(1), u"Mode : Kavor Lintep 2005 Input Mode"_s);
-        QCOMPARE(bar->panelText(2), u"2026/03/14"_s);
-        QCOMPARE(bar->panelText(3), u"9:26"_s);
+        QCOMPARE(need<QLabel>(f, u"sbStatusBar_Panel_1"_s).text(), u"Mode : Kavor Lintep 2005 Input Mode"_s);
+        QCOMPARE(need<QLabel>(f, u"sbStatusBar_Panel_2"_s).text(), u"2026/03/14"_s);
+        QCOMPARE(need<QLabel>(f, u"sbStatusBar_Panel_3"_s).text(), u"9:26"_s);
         QCOMPARE(bar->height(), kl::twips(270));
         QCOMPARE(bar->geometry().bottom(), f.client().height() - 1);
         QCOMPARE(bar->width(), f.client().width());
@@ -762,8 +767,8 @@ private Q_SLOTS:
         QVERIFY(!(f.windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(f.windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(f.windowFlags() & Qt::WindowCloseButtonHint);
-        QCOMPARE(f.windowSpec().defaultButton, u"Command1"_s);
         QVERIFY(!f.windowIcon().isNull());
+        QCOMPARE(buttonsClickedBy(f, Qt::Key_Return), QStringList{u"Command1"_s});
     }
 };
 

@@ -17,6 +17,7 @@
 #include "platform/HelpViewer.h"
 #include "results/gui/Form4.h"
 #include "results/gui/Form7.h"
+#include "support/ChildProcesses.h"
 #include "support/ModalSteps.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowTest.h"
@@ -353,7 +354,7 @@ private Q_SLOTS:
             const QPoint off =
                 d->frameGeometry().center() - QGuiApplication::primaryScreen()->availableGeometry().center();
             centred = qAbs(off.x()) <= 3 && qAbs(off.y()) <= 3;
-            need<QAbstractButton>(*d, d->windowSpec().defaultButton).click();
+            QTest::keyClick(d, Qt::Key_Return);
         });
         trigger(w, item);
         QCOMPARE(shown, dialog);
@@ -492,7 +493,7 @@ private Q_SLOTS:
         Form2& input = app.forms().get<Form2>();
         input.show();
         need<QAction>(input, u"mnuHelpContents"_s).trigger();
-        QCOMPARE(helpViewer.runningViewers(), 0);
+        QCOMPARE(runningChildren(), QList<qint64>());
         QVERIFY(m_test->boxes.asked.empty());
         QCOMPARE(app.forms().loaded<Form2>(), &input);
 
@@ -501,12 +502,12 @@ private Q_SLOTS:
         help.close();
         need<QAction>(input, u"mnuHelpContents"_s).trigger();
         need<QAction>(input, u"mnuHelpContents"_s).trigger();
-        QCOMPARE(helpViewer.runningViewers(), 2);
+        QCOMPARE(runningChildren().size(), 2);
         QTRY_VERIFY(QFile::exists(log));
 
         m_test->boxes.answers = {platform::MsgAnswer::Ok};
         need<QAction>(input, u"mnuFileExit"_s).trigger();
-        QCOMPARE(helpViewer.runningViewers(), 0);
+        QCOMPARE(runningChildren(), QList<qint64>());
         QVERIFY(app.forms().loadedForms().empty());
         flushUnloads();
     }

@@ -7,9 +7,11 @@
 #include "platform/HelpViewer.h"
 #include "platform/Processes.h"
 #include "platform/Registry.h"
+#include "support/ChildProcesses.h"
 #include "support/TestEnvironment.h"
 
 using namespace kl::platform;
+using kl::testing::runningChildren;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -155,10 +157,10 @@ private Q_SLOTS:
         QVERIFY(waitForFile(marker));
         QCOMPARE(readAll(marker), help);
         helpViewer.showContents(help, nullptr);
-        QCOMPARE(helpViewer.runningViewers(), 2);
+        QCOMPARE(runningChildren().size(), 2);
 
         helpViewer.closeAll();
-        QCOMPARE(helpViewer.runningViewers(), 0);
+        QCOMPARE(runningChildren(), QList<qint64>());
     }
 
     void helpViewerShowsNothingWithoutFileOrViewer() {
@@ -169,11 +171,11 @@ private Q_SLOTS:
 
         ChmHelpViewer withViewer({viewer});
         QCOMPARE(withViewer.showContents(path(u"missing.chm"_s), nullptr), HelpShown::NoHelpFile);
-        QCOMPARE(withViewer.runningViewers(), 0);
+        QCOMPARE(runningChildren(), QList<qint64>());
 
         ChmHelpViewer withoutViewer({path(u"no-such-viewer"_s)});
         QCOMPARE(withoutViewer.showContents(help, nullptr), HelpShown::NoViewer);
-        QCOMPARE(withoutViewer.runningViewers(), 0);
+        QCOMPARE(runningChildren(), QList<qint64>());
         QVERIFY(!QFile::exists(marker));
 
         // Installed, but it cannot run: its interpreter is missing.
@@ -184,7 +186,7 @@ private Q_SLOTS:
         QVERIFY(broken.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         ChmHelpViewer brokenViewer({broken.fileName()});
         QCOMPARE(brokenViewer.showContents(help, nullptr), HelpShown::NotStarted);
-        QCOMPARE(brokenViewer.runningViewers(), 0);
+        QCOMPARE(runningChildren(), QList<qint64>());
     }
 
     void helpViewerEndsItsChildrenWhenItGoes() {
@@ -296,7 +298,7 @@ private Q_SLOTS:
         QCOMPARE(helpViewer.showContents(help, nullptr), HelpShown::Opened);
         QVERIFY(waitForFile(log));
         QCOMPARE(readAll(log), path(u"xchm"_s) + u'|' + help + u'|');
-        QCOMPARE(helpViewer.runningViewers(), 1);
+        QCOMPARE(runningChildren().size(), 1);
     }
 
     void systemInformationFirstOnThePathIsStarted() {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -526,8 +527,9 @@ private Q_SLOTS:
     void windowWhenShown() {
         kl::Form4& w = window();
         QCOMPARE(w.client().size(), QSize(kl::twips(11820), kl::twips(7755)));
-        QVERIFY(w.menuBar() != nullptr);
-        QCOMPARE(w.client().y(), w.menuBar()->geometry().bottom() + 1);
+        const auto* menuBar = w.findChild<QMenuBar*>();
+        QVERIFY(menuBar != nullptr);
+        QCOMPARE(w.client().y(), menuBar->geometry().bottom() + 1);
         QCOMPARE(w.minimumSize(), w.maximumSize());
         QVERIFY(!(w.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QVERIFY(w.windowFlags() & Qt::WindowCloseButtonHint);
@@ -546,21 +548,24 @@ private Q_SLOTS:
     void statusBar() {
         test().clock.time = QDateTime(QDate(2005, 11, 23), QTime(14, 5, 0));
         kl::Form4& w = window();
-        kl::StatusBar* bar = w.statusBar();
+        const auto* bar = w.findChild<kl::StatusBar*>();
         QVERIFY(bar != nullptr);
         QCOMPARE(bar->objectName(), u"sbStatusBar"_s);
         QCOMPARE(bar->geometry(), QRect(0, kl::twips(7755 - 270), kl::twips(11820), kl::twips(270)));
-        QCOMPARE(bar->panelText(1), u"Mode : Kavor Lintep 2005 Analytical Result Mode"_s);
-        QCOMPARE(bar->panelText(2), u"2005/11/23"_s);
-        QCOMPARE(bar->panelText(3), u"14:05"_s);
+        const QLabel& date = kl::testing::need<QLabel>(w, u"sbStatusBar_Panel_2"_s);
+        const QLabel& time = kl::testing::need<QLabel>(w, u"sbStatusBar_Panel_3"_s);
+        QCOMPARE(kl::testing::need<QLabel>(w, u"sbStatusBar_Panel_1"_s).text(),
+                 u"Mode : Kavor Lintep 2005 Analytical Result Mode"_s);
+        QCOMPARE(date.text(), u"2005/11/23"_s);
+        QCOMPARE(time.text(), u"14:05"_s);
         QVERIFY(kl::testing::need<QWidget>(w, u"sbStatusBar_Panel_1"_s).width() >= kl::twips(8610));
         for (const QString& panel : {u"sbStatusBar_Panel_2"_s, u"sbStatusBar_Panel_3"_s}) {
             QVERIFY(kl::testing::need<QWidget>(w, panel).width() >= kl::twips(1440));
         }
 
         test().clock.time = QDateTime(QDate(2005, 11, 24), QTime(0, 1, 0));
-        QTRY_COMPARE_WITH_TIMEOUT(bar->panelText(3), u"0:01"_s, 3000);
-        QCOMPARE(bar->panelText(2), u"2005/11/24"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(time.text(), u"0:01"_s, 3000);
+        QCOMPARE(date.text(), u"2005/11/24"_s);
     }
 
     void menus() {

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -22,11 +23,14 @@
 #include "results/gui/OpenResultFile.h"
 #include "support/MenuChecks.h"
 #include "support/TestEnvironment.h"
+#include "support/WindowKeys.h"
 #include "support/WindowTest.h"
 
 using namespace Qt::StringLiterals;
 using kl::Label;
 using kl::TextBox;
+using kl::testing::buttonsClickedBy;
+using kl::testing::focusChain;
 using namespace kl::testing::viewer;
 
 namespace {
@@ -165,19 +169,6 @@ std::vector<Difference> viewerDifferences() {
     return d;
 }
 
-QStringList focusChain(QWidget* start) {
-    QStringList names;
-    for (QWidget* w = start;;) {
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled()) {
-            names << w->objectName();
-        }
-        w = w->nextInFocusChain();
-        if (w == start) {
-            return names;
-        }
-    }
-}
-
 // Records, each time a picture is about to pass through a temporary file, what the viewer's load step
 // has done so far.
 class WatchingTempFiles final : public kl::platform::TempFiles {
@@ -254,14 +245,17 @@ private Q_SLOTS:
         QCOMPARE(w.windowTitle(), u"Kavor Lintep 2005 Viewer - 解析結果ビューワモード"_s);
         QCOMPARE(w.client().palette().color(QPalette::Window), ViewerColour);
         // The menu bar and the status bar keep the system's colour.
-        QCOMPARE(w.menuBar()->palette().color(QPalette::Window),
-                 r.menuBar()->palette().color(QPalette::Window));
-        QCOMPARE(w.statusBar()->palette().color(QPalette::Window),
-                 r.statusBar()->palette().color(QPalette::Window));
-        QCOMPARE(w.statusBar()->panelText(1), u"Mode : Kavor Lintep 2005 Viewer Mode"_s);
-        QCOMPARE(w.statusBar()->geometry(), r.statusBar()->geometry());
-        QCOMPARE(w.windowSpec().defaultButton, u"F7_Command1"_s);
-        QCOMPARE(w.windowSpec().cancelButton, QString());
+        const auto& viewerMenuBar = kl::testing::need<QMenuBar>(w, u"menuBar"_s);
+        const auto& resultMenuBar = kl::testing::need<QMenuBar>(r, u"menuBar"_s);
+        QCOMPARE(viewerMenuBar.palette().color(QPalette::Window),
+                 resultMenuBar.palette().color(QPalette::Window));
+        const auto& viewerStatusBar = kl::testing::need<kl::StatusBar>(w, u"sbStatusBar"_s);
+        const auto& resultStatusBar = kl::testing::need<kl::StatusBar>(r, u"sbStatusBar"_s);
+        QCOMPARE(viewerStatusBar.palette().color(QPalette::Window),
+                 resultStatusBar.palette().color(QPalette::Window));
+        QCOMPARE(kl::testing::need<QLabel>(w, u"sbStatusBar_Panel_1"_s).text(),
+                 u"Mode : Kavor Lintep 2005 Viewer Mode"_s);
+        QCOMPARE(viewerStatusBar.geometry(), resultStatusBar.geometry());
         QCOMPARE(w.client().size(), r.client().size());
         QCOMPARE(w.windowFlags(), r.windowFlags());
 
@@ -272,6 +266,10 @@ private Q_SLOTS:
         auto& caption = kl::testing::need<Label>(w, u"Label54"_s);
         const QPoint corner = caption.mapTo(&w, QPoint(0, 0));
         QCOMPARE(image.pixelColor(corner), ViewerColour);
+
+        // Enter presses "O K", and Esc nothing.
+        QCOMPARE(buttonsClickedBy(w, Qt::Key_Return), QStringList{u"F7_Command1"_s});
+        QCOMPARE(buttonsClickedBy(w, Qt::Key_Escape), QStringList());
     }
 
     // The two graphical buttons: a flat face in the viewer's colour, top to bottom, not a shaded one.

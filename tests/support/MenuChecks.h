@@ -24,9 +24,10 @@ struct MenuEntry {
 // The window's menu bar holds exactly these menus ("name=title") and these items, in order, each with its
 // caption and shortcut, enabled, visible and unticked.
 inline void compareMenus(Form& w, const QStringList& menuTitles, const std::vector<MenuEntry>& expected) {
+    using namespace Qt::StringLiterals;
     QStringList titles;
     QStringList items;
-    for (QAction* top : w.menuBar()->actions()) {
+    for (QAction* top : need<QMenuBar>(w, u"menuBar"_s).actions()) {
         QVERIFY(top->menu() != nullptr);
         titles << top->menu()->objectName() + u'=' + top->menu()->title();
         for (QAction* a : top->menu()->actions()) {

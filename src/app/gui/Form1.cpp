@@ -128,9 +128,7 @@ void Form1::Command1_Click() {
 }
 
 void Form1::Command2_Click() {
-    for (Form* window : context().forms().loadedForms()) {
-        window->Unload();
-    }
+    context().forms().unloadAll();
 }
 
 } // namespace kl
