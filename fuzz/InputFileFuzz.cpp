@@ -1,15 +1,18 @@
 // Feeds arbitrary bytes to the input-file reader. The text it reads must account for every byte it reads
 // (none may vanish; each stands for its own character or for the substitute), and each direction must
 // come from that text. What it asks of the window must be well formed (numbers in plain decimal,
-// directions on one line). Writing that back must either be refused for a direction that would shift the
-// lines after it, or read back as the same values: exactly for the directions and the lines read as text,
-// to single precision for the rest. A mismatch, a crash or a sanitizer report is a finding.
+// directions on one line). Writing that back must be refused while a direction would shift the lines after
+// it, naming the first such character in file order, and otherwise read back as the same values: exactly
+// for the directions and the lines read as text, to single precision for the rest. A mismatch, a crash or
+// a sanitizer report is a finding.
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 #include <variant>
 
 #include <QRegularExpression>
@@ -29,6 +32,23 @@ bool closeInSinglePrecision(double a, double b) {
 
 bool shiftsLines(char32_t c) {
     return c == U'"' || c == U'\r' || c == U'\n';
+}
+
+// The first character, in file order, that would shift the lines after its direction, with the index of
+// its line; none when every direction can be written.
+std::optional<std::pair<std::size_t, char32_t>> firstLineShift(const kl::InputValues& values) {
+    const auto& lines = kl::inputFileLines();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].kind != kl::InputFieldKind::DirectionList) {
+            continue;
+        }
+        for (const QChar c : values[i]) {
+            if (shiftsLines(c.unicode())) {
+                return std::pair{i, char32_t(c.unicode())};
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -59,15 +79,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A hand-edited direction may hold a quote; the writer refuses it, and the rest is tried without it.
     kl::InputValues kept = read;
     auto writing = kl::writeInputFile(kept);
-    for (int tries = 0; std::holds_alternative<kl::UnwritableDirection>(writing); ++tries) {
-        const auto refused = std::get<kl::UnwritableDirection>(writing);
-        const std::size_t i = std::size_t(refused.line - 1);
-        if (tries == 4 || refused.line < 1 || i >= lines.size() ||
-            lines[i].kind != kl::InputFieldKind::DirectionList || !shiftsLines(refused.character) ||
-            !kept[i].contains(QChar(char16_t(refused.character)))) {
+    for (int tries = 0;; ++tries) {
+        const auto shift = firstLineShift(kept);
+        const auto* refused = std::get_if<kl::UnwritableDirection>(&writing);
+        if (refused == nullptr) {
+            if (shift) {
+                std::abort();
+            }
+            break;
+        }
+        if (tries == 4 || !shift || refused->character != shift->second) {
             std::abort();
         }
-        kept[i].clear();
+        kept[shift->first].clear();
         writing = kl::writeInputFile(kept);
     }
 

@@ -6,9 +6,8 @@ namespace kl {
 
 namespace {
 
-InputCase makeCase(int number, bool rearBeforeFromFront, bool rearAfterFromFront) {
+InputCase makeCase(bool rearBeforeFromFront, bool rearAfterFromFront) {
     InputCase c;
-    c.number = number;
     c.rearBeforeFromFront = rearBeforeFromFront;
     c.rearAfterFromFront = rearAfterFromFront;
     const auto add = [&c](SizeBlock block, bool wheelFromFront) {
@@ -47,8 +46,8 @@ SizeBlock InputCase::wheelSourceOf(SizeBlock block) const {
 
 std::optional<InputCase> selectInputCase(bool rearBeforeSameAsFront, bool rearAfterSameAsFront,
                                          const std::function<bool(InputField)>& isFilled) {
-    static const std::array<InputCase, 4> cases{makeCase(1, false, false), makeCase(2, true, false),
-                                                makeCase(3, false, true), makeCase(4, true, true)};
+    static const std::array<InputCase, 4> cases{makeCase(false, false), makeCase(true, false),
+                                                makeCase(false, true), makeCase(true, true)};
     for (const InputCase& c : cases) {
         const bool boxesMatch =
             rearBeforeSameAsFront == c.rearBeforeFromFront && rearAfterSameAsFront == c.rearAfterFromFront;

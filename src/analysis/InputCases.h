@@ -10,7 +10,6 @@ namespace kl {
 
 // One of the four input cases, chosen from the two same-as-front boxes.
 struct InputCase {
-    int number = 0; // 1..4
     bool rearBeforeFromFront = false;
     bool rearAfterFromFront = false;
     std::vector<InputField> requiredFields;

@@ -123,8 +123,7 @@ static_assert(partOf(InputField::BeforeRearOffset) == SizePart::Offset);
 static_assert(wheelOf(InputField::RRJoubu) == WheelPosition::RR &&
               kindOf(InputField::RRJoubu) == ClearanceKind::Joubu);
 
-// The items of an offset-direction list, by list index.
-inline constexpr int kDirectionPlus = 0;  // "＋"
+// The items of an offset-direction list, by list index; item 0 is "＋".
 inline constexpr int kDirectionMinus = 1; // "－", a negative offset
 inline constexpr int kDirectionZero = 2;  // "±", no offset
 
@@ -137,8 +136,6 @@ struct SizeTexts {
     QString offset;
     QString sectionWidth;
     QString aspectRatio;
-
-    friend bool operator==(const SizeTexts&, const SizeTexts&) = default;
 };
 
 // The data-entry window as read once: the four sizes, the twelve measured clearances and the two
@@ -150,7 +147,6 @@ struct InputRecord {
     bool rearBeforeSameAsFront = false;
     bool rearAfterSameAsFront = false;
 
-    SizeTexts& size(SizeBlock b) { return sizes[static_cast<std::size_t>(b)]; }
     const SizeTexts& size(SizeBlock b) const { return sizes[static_cast<std::size_t>(b)]; }
     QString& clearance(WheelPosition w, ClearanceKind k) {
         return clearances[static_cast<std::size_t>(w) * 3 + static_cast<std::size_t>(k)];

@@ -35,8 +35,6 @@ struct HelpStep {
     int left = 0;
     int top = 0;
     int height = 0;
-
-    friend bool operator==(const HelpStep&, const HelpStep&) = default;
 };
 
 enum class PictureSet { Rim, Offset, TyreWidth, Aspect, FigureB, FigureC, None };

@@ -144,7 +144,7 @@ std::variant<QByteArray, UnwritableDirection> writeInputFile(const InputValues& 
         if (kLines[i].kind == K::DirectionList) {
             for (const QChar c : values[i]) {
                 if (c == u'"' || isLineEnd(c)) {
-                    return UnwritableDirection{int(i) + 1, c.unicode()};
+                    return UnwritableDirection{c.unicode()};
                 }
             }
             // Only the lists' items stand here, and the code page holds them all; a text it could not

@@ -39,12 +39,9 @@ const std::array<InputFileLine, kInputFileLineCount>& inputFileLines();
 using InputValues = std::array<QString, kInputFileLineCount>;
 
 // A direction holds a character its line cannot keep between double quotes (the quote itself, CR, LF):
-// written, it would end the value early and every later value would be read one line off. `line`
-// counts from 1.
+// written, it would end the value early and every later value would be read one line off.
 struct UnwritableDirection {
-    int line = 0;
     char32_t character = 0;
-    friend bool operator==(const UnwritableDirection&, const UnwritableDirection&) = default;
 };
 
 // The file for these values: a direction in double quotes, every other value as the number its text

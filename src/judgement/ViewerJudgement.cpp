@@ -68,7 +68,6 @@ ViewerWheelJudgement basicEditionCase(HikikomiBand band) {
     const ViewerGradeWrite pullIn = gradeWrite(bandGrade(band));
     const ViewerGradeWrite notEvaluated{notEvaluatedGrade(), ColourBlack, ColourCaution};
     ViewerWheelJudgement j;
-    j.caseNumber = static_cast<int>(band);
     j.grades = {pullIn, notEvaluated, notEvaluated};
     // No review tag: the comment tells what was not evaluated instead.
     j.comment = QStringList{basicEditionBandText(band), u"【引込評価のみ】"_s,
@@ -78,8 +77,6 @@ ViewerWheelJudgement basicEditionCase(HikikomiBand band) {
     j.commentFore = pullIn.text == gradeText(ClearanceGrade::NG) ? ColourNgText : ColourBlack;
     return j;
 }
-
-constexpr int kBasicEditionCases = 5;
 
 } // namespace
 
@@ -109,7 +106,6 @@ std::optional<ViewerWheelJudgement> judgeWheelTexts(const QString& hikikomi, con
     }
     const CellJudgement c = judgeCell(*cell);
     ViewerWheelJudgement j;
-    j.caseNumber = kBasicEditionCases + cell->number();
     j.grades = {gradeWrite(c.hikikomi), gradeWrite(c.joubu), gradeWrite(c.zengo)};
     j.comment = c.comment;
     j.commentFore = c.commentNgText ? ColourNgText : ColourBlack;

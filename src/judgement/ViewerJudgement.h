@@ -23,7 +23,6 @@ struct ViewerGradeWrite {
 
 // Everything one wheel's judgement writes, in the order of the writes.
 struct ViewerWheelJudgement {
-    int caseNumber = 0;                     // 1..5 the basic-edition cases, 6..125 the rule table
     std::array<ViewerGradeWrite, 3> grades; // pull-in, upper, fore-aft
     QString comment;
     Rgb commentFore;

@@ -97,7 +97,7 @@ std::variant<QByteArray, UnencodableCharacter> encodeResultFile(const ResultReco
         text.replace(u'"', u"\"\""_s);
         const auto encoded = encodeCodePage932(text);
         if (const auto* bad = std::get_if<char32_t>(&encoded)) {
-            return UnencodableCharacter{k + 1, *bad};
+            return UnencodableCharacter{*bad};
         }
         file += '"';
         file += std::get<QByteArray>(encoded);

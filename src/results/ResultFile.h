@@ -39,11 +39,9 @@ inline constexpr int shiftSlot(WheelPosition wheel) {
     return 32 + static_cast<int>(wheel);
 }
 
-// A text holds a character code page 932 cannot represent; `field` counts from 1.
+// A text holds a character code page 932 cannot represent.
 struct UnencodableCharacter {
-    int field = 0;
     char32_t character = 0;
-    friend bool operator==(const UnencodableCharacter&, const UnencodableCharacter&) = default;
 };
 
 // The whole file in code page 932: per field a double quote, the text with any inner double quote

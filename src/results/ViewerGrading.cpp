@@ -33,7 +33,6 @@ ViewerDiameterGrade gradeDeviationText(Axle axle, const QString& deviation) {
     const bool ng = shared.band >= 4;
 
     ViewerDiameterGrade g;
-    g.band = shared.band;
     g.gradeText = shared.gradeText;
     g.gradeFore = ng ? ColourNgText : ColourBlack;
     g.gradeBack = shared.back;

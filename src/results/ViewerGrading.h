@@ -20,7 +20,6 @@ std::optional<QString> deviationText(const QString& newDiameter, const QString& 
 
 // What the viewer writes for one axle's diameter.
 struct ViewerDiameterGrade {
-    int band = 0;      // 1..5
     QString gradeText; // "OK" or "NG"
     Rgb gradeFore;
     Rgb gradeBack;

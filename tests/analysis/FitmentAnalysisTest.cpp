@@ -28,13 +28,24 @@ InputRecord complete() {
     return r;
 }
 
+// A block's size, written as the window's reading writes it: at the block's place in `sizes`.
+SizeTexts& sizeIn(InputRecord& r, SizeBlock b) {
+    return r.sizes[static_cast<std::size_t>(b)];
+}
+
+// The same size after as before, on both axles.
+void keepTheSizes(InputRecord& r) {
+    sizeIn(r, SizeBlock::AfterFront) = r.size(SizeBlock::BeforeFront);
+    sizeIn(r, SizeBlock::AfterRear) = r.size(SizeBlock::BeforeRear);
+}
+
 // Empties one field as the window leaves it unchosen or untyped.
 void empty(InputRecord& r, F f) {
     if (isClearanceField(f)) {
         r.clearance(wheelOf(f), kindOf(f)).clear();
         return;
     }
-    SizeTexts& s = r.size(blockOf(f));
+    SizeTexts& s = sizeIn(r, blockOf(f));
     QString* const texts[] = {&s.rimDiameter, &s.rimWidth,     nullptr,
                               &s.offset,      &s.sectionWidth, &s.aspectRatio};
     if (partOf(f) == SizePart::Direction) {
@@ -97,8 +108,7 @@ TEST(FitmentAnalysis, MeasuredClearancesAreRewrittenAsTheirNumbers) {
 TEST(FitmentAnalysis, TheVerdictIsOkOnlyWhenAllFourteenGradesAre) {
     InputRecord same = complete();
     // The same size before and after, with ample clearances everywhere: nothing changes.
-    same.size(SizeBlock::AfterFront) = same.size(SizeBlock::BeforeFront);
-    same.size(SizeBlock::AfterRear) = same.size(SizeBlock::BeforeRear);
+    keepTheSizes(same);
     same.clearances.fill(u"40"_s);
     const std::optional<FitmentOutcome> ok = analyseInput(same);
     ASSERT_TRUE(ok.has_value());
@@ -119,8 +129,7 @@ TEST(FitmentAnalysis, TheVerdictIsOkOnlyWhenAllFourteenGradesAre) {
 // the same judgements.
 TEST(FitmentAnalysis, TheOutcomeCarriesEachWheelsJudgement) {
     InputRecord r = complete();
-    r.size(SizeBlock::AfterFront) = r.size(SizeBlock::BeforeFront);
-    r.size(SizeBlock::AfterRear) = r.size(SizeBlock::BeforeRear);
+    keepTheSizes(r);
     r.clearances = {u"20"_s, u"40"_s, u"25"_s, u"12"_s, u"0"_s,  u"25"_s,
                     u"7"_s,  u"40"_s, u"3"_s,  u"20"_s, u"40"_s, u"0"_s};
     const std::optional<FitmentOutcome> o = analyseInput(r);

@@ -10,20 +10,39 @@ namespace {
 
 using F = InputField;
 
+// The blocks the two rear wheels are read from: what the analysis takes of a case besides its fields.
+struct RearWheelSources {
+    SizeBlock before;
+    SizeBlock after;
+};
+
+void expectRearWheelSources(const InputCase& c, RearWheelSources expected) {
+    EXPECT_EQ(c.wheelSourceOf(SizeBlock::BeforeRear), expected.before);
+    EXPECT_EQ(c.wheelSourceOf(SizeBlock::AfterRear), expected.after);
+}
+
 TEST(InputCases, EachCaseNeedsItsFieldsAndItsBoxes) {
     const std::set<F> caseTwoSkips{F::BeforeRearRimDiameter, F::BeforeRearRimWidth, F::BeforeRearDirection,
                                    F::BeforeRearOffset};
     const std::set<F> caseThreeSkips{F::AfterRearRimDiameter, F::AfterRearRimWidth, F::AfterRearDirection,
                                      F::AfterRearOffset};
+    constexpr SizeBlock BR = SizeBlock::BeforeRear;
+    constexpr SizeBlock BF = SizeBlock::BeforeFront;
+    constexpr SizeBlock AR = SizeBlock::AfterRear;
+    constexpr SizeBlock AF = SizeBlock::AfterFront;
     struct Case {
         bool check1, check2;
-        int number;
+        RearWheelSources sources;
         std::size_t required;
-    } cases[] = {{false, false, 1, 36}, {true, false, 2, 32}, {false, true, 3, 32}, {true, true, 4, 28}};
+    } cases[] = {{false, false, {BR, AR}, 36},
+                 {true, false, {BF, AR}, 32},
+                 {false, true, {BR, AF}, 32},
+                 {true, true, {BF, AF}, 28}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.check1 << ' ' << c.check2);
         const auto chosen = selectInputCase(c.check1, c.check2, [](F) { return true; });
         ASSERT_TRUE(chosen.has_value());
-        EXPECT_EQ(chosen->number, c.number);
+        expectRearWheelSources(*chosen, c.sources);
         EXPECT_EQ(chosen->requiredFields.size(), c.required);
         for (F f : chosen->requiredFields) {
             EXPECT_FALSE(c.check1 && caseTwoSkips.count(f)) << static_cast<int>(f);
@@ -35,7 +54,10 @@ TEST(InputCases, EachCaseNeedsItsFieldsAndItsBoxes) {
 TEST(InputCases, AMissingFieldOfTheCaseStopsIt) {
     const auto allBut = [](F missing) { return [missing](F f) { return f != missing; }; };
     EXPECT_FALSE(selectInputCase(false, false, allBut(F::BeforeRearRimDiameter)).has_value());
-    EXPECT_EQ(selectInputCase(true, false, allBut(F::BeforeRearRimDiameter))->number, 2);
+    // With the box ticked, the rear wheel before is the front one and its own rim is not needed.
+    const auto caseTwo = selectInputCase(true, false, allBut(F::BeforeRearRimDiameter));
+    ASSERT_TRUE(caseTwo.has_value());
+    expectRearWheelSources(*caseTwo, {SizeBlock::BeforeFront, SizeBlock::AfterRear});
     // The rear tyre is always needed.
     EXPECT_FALSE(selectInputCase(true, false, allBut(F::BeforeRearSectionWidth)).has_value());
     EXPECT_FALSE(selectInputCase(true, true, allBut(F::RRZengo)).has_value());

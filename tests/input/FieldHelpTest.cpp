@@ -251,10 +251,50 @@ using Op = HelpStep::Op;
 using I = HelpImage;
 using P = HelpPicture;
 
+HelpStep clear(I image) {
+    return {.op = Op::Clear, .image = image};
+}
+HelpStep show(I image, P picture) {
+    return {.op = Op::Show, .image = image, .picture = picture};
+}
+HelpStep move(I image, int left, int top) {
+    return {.op = Op::Move, .image = image, .left = left, .top = top};
+}
+HelpStep height(I image, int h) {
+    return {.op = Op::SetHeight, .image = image, .height = h};
+}
+
+// What the window reads of each step: the image, and the picture a Show loads, the place a Move goes to or
+// the height a SetHeight gives.
+std::vector<std::string> readByTheWindow(const std::vector<HelpStep>& steps) {
+    static const char* const images[] = {"tyre marking", "wheel marking", "figure"};
+    std::vector<std::string> read;
+    for (const HelpStep& s : steps) {
+        const std::string image = images[static_cast<int>(s.image)];
+        switch (s.op) {
+        case Op::Clear:
+            read.push_back("clear the " + image);
+            break;
+        case Op::Show:
+            read.push_back("show picture " + std::to_string(static_cast<int>(s.picture)) + " in the " +
+                           image);
+            break;
+        case Op::Move:
+            read.push_back("move the " + image + " to " + std::to_string(s.left) + ", " +
+                           std::to_string(s.top));
+            break;
+        case Op::SetHeight:
+            read.push_back("make the " + image + " " + std::to_string(s.height) + " high");
+            break;
+        }
+    }
+    return read;
+}
+
 class PictureSetSteps : public ::testing::TestWithParam<SetSteps> {};
 
 TEST_P(PictureSetSteps, RunInTheirOrder) {
-    EXPECT_EQ(pictureSetSteps(GetParam().set), GetParam().steps);
+    EXPECT_EQ(readByTheWindow(pictureSetSteps(GetParam().set)), readByTheWindow(GetParam().steps));
 }
 
 // Positions in twips inside the help panel, placed for the substitute font so that no figure covers text.
@@ -262,42 +302,23 @@ INSTANTIATE_TEST_SUITE_P(
     Sets, PictureSetSteps,
     ::testing::Values(
         SetSteps{PS::Rim,
-                 {{Op::Clear, I::TyreMarking},
-                  {Op::Show, I::WheelMarking, P::WheelNotation},
-                  {Op::Show, I::Figure, P::FigureA},
-                  {Op::Move, I::WheelMarking, P::TyreNotation, 107, 2170},
-                  {Op::Move, I::Figure, P::TyreNotation, 130, 4380},
-                  {Op::SetHeight, I::Figure, P::TyreNotation, 0, 0, 2130}}},
+                 {clear(I::TyreMarking), show(I::WheelMarking, P::WheelNotation), show(I::Figure, P::FigureA),
+                  move(I::WheelMarking, 107, 2170), move(I::Figure, 130, 4380), height(I::Figure, 2130)}},
         SetSteps{PS::Offset,
-                 {{Op::Clear, I::TyreMarking},
-                  {Op::Show, I::WheelMarking, P::WheelNotation},
-                  {Op::Show, I::Figure, P::FigureA},
-                  {Op::Move, I::WheelMarking, P::TyreNotation, 107, 2570},
-                  {Op::Move, I::Figure, P::TyreNotation, 130, 4380},
-                  {Op::SetHeight, I::Figure, P::TyreNotation, 0, 0, 2130}}},
+                 {clear(I::TyreMarking), show(I::WheelMarking, P::WheelNotation), show(I::Figure, P::FigureA),
+                  move(I::WheelMarking, 107, 2570), move(I::Figure, 130, 4380), height(I::Figure, 2130)}},
         SetSteps{PS::TyreWidth,
-                 {{Op::Clear, I::WheelMarking},
-                  {Op::Clear, I::Figure},
-                  {Op::Show, I::TyreMarking, P::TyreNotation},
-                  {Op::Move, I::TyreMarking, P::TyreNotation, 130, 2900}}},
+                 {clear(I::WheelMarking), clear(I::Figure), show(I::TyreMarking, P::TyreNotation),
+                  move(I::TyreMarking, 130, 2900)}},
         SetSteps{PS::Aspect,
-                 {{Op::Clear, I::WheelMarking},
-                  {Op::Clear, I::Figure},
-                  {Op::Show, I::TyreMarking, P::TyreNotation},
-                  {Op::Move, I::TyreMarking, P::TyreNotation, 130, 4650}}},
+                 {clear(I::WheelMarking), clear(I::Figure), show(I::TyreMarking, P::TyreNotation),
+                  move(I::TyreMarking, 130, 4650)}},
         SetSteps{PS::FigureB,
-                 {{Op::Clear, I::TyreMarking},
-                  {Op::Clear, I::WheelMarking},
-                  {Op::Show, I::Figure, P::FigureB},
-                  {Op::SetHeight, I::Figure, P::TyreNotation, 0, 0, 2310},
-                  {Op::Move, I::Figure, P::TyreNotation, 130, 4150}}},
+                 {clear(I::TyreMarking), clear(I::WheelMarking), show(I::Figure, P::FigureB),
+                  height(I::Figure, 2310), move(I::Figure, 130, 4150)}},
         SetSteps{PS::FigureC,
-                 {{Op::Clear, I::TyreMarking},
-                  {Op::Clear, I::WheelMarking},
-                  {Op::Show, I::Figure, P::FigureC},
-                  {Op::SetHeight, I::Figure, P::TyreNotation, 0, 0, 1890},
-                  {Op::Move, I::Figure, P::TyreNotation, 130, 4690}}},
-        SetSteps{PS::None,
-                 {{Op::Clear, I::TyreMarking}, {Op::Clear, I::WheelMarking}, {Op::Clear, I::Figure}}}));
+                 {clear(I::TyreMarking), clear(I::WheelMarking), show(I::Figure, P::FigureC),
+                  height(I::Figure, 1890), move(I::Figure, 130, 4690)}},
+        SetSteps{PS::None, {clear(I::TyreMarking), clear(I::WheelMarking), clear(I::Figure)}}));
 
 } // namespace

@@ -26,9 +26,9 @@ private Q_SLOTS:
         QVERIFY2(left.isEmpty(), qPrintable(left));
     }
 
-    // Each rear block is governed by its own same-as-front box and menu item.
+    // Each rear block is governed by its own same-as-front box and menu item, as the window finds them.
     void rearBlocksAreGovernedByTheirOwnBox() {
-        const kl::Form2Fields& f = window().fields();
+        const kl::Form2Fields f = kl::resolveForm2Fields(window());
         QVERIFY(f.sameAsFrontOf(kl::SizeBlock::BeforeFront) == nullptr);
         QVERIFY(f.sameAsFrontOf(kl::SizeBlock::AfterFront) == nullptr);
         const kl::SameAsFrontFields* before = f.sameAsFrontOf(kl::SizeBlock::BeforeRear);

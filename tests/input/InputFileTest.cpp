@@ -261,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct UnwritableCase {
     const char* name;
     std::vector<std::pair<int, QString>> directions; // line (1-based) and text
-    UnwritableDirection refused;
+    char32_t refused;
 };
 
 // Written raw, a quote or a line end in a direction would end its value early and every later value
@@ -277,16 +277,15 @@ TEST_P(UnwritableDirectionText, IsRefused) {
     const auto result = writeInputFile(values);
     const auto* refused = std::get_if<UnwritableDirection>(&result);
     ASSERT_NE(refused, nullptr) << show(std::get<QByteArray>(result));
-    EXPECT_EQ(refused->line, c.refused.line);
-    EXPECT_EQ(refused->character, c.refused.character);
+    EXPECT_EQ(refused->character, c.refused);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, UnwritableDirectionText,
-    ::testing::Values(UnwritableCase{"quote", {{3, u"\""_s}}, {3, U'"'}},
-                      UnwritableCase{"carriage_return", {{15, u"＋\r"_s}}, {15, U'\r'}},
-                      UnwritableCase{"line_feed", {{33, u"a\nb"_s}}, {33, U'\n'}},
-                      UnwritableCase{"the_first_of_several", {{33, u"\n"_s}, {27, u"±\""_s}}, {27, U'"'}}),
+    ::testing::Values(UnwritableCase{"quote", {{3, u"\""_s}}, U'"'},
+                      UnwritableCase{"carriage_return", {{15, u"＋\r"_s}}, U'\r'},
+                      UnwritableCase{"line_feed", {{33, u"a\nb"_s}}, U'\n'},
+                      UnwritableCase{"the_first_of_several", {{33, u"\n"_s}, {27, u"±\""_s}}, U'"'}),
     [](const ::testing::TestParamInfo<UnwritableCase>& info) { return std::string(info.param.name); });
 
 // A comma or blanks stay between the quotes and read back as they were.

@@ -36,7 +36,7 @@ struct CellCase {
     const char16_t* hikikomi;
     const char16_t* joubu;
     const char16_t* zengo;
-    int caseNumber; // 5 + cell
+    int cell; // of the rule table, whose comment the wheel gets
     GradeExpect grades[3];
     Rgb commentFore;
 };
@@ -49,40 +49,39 @@ TEST(ViewerJudgementCells, TextsAreComparedOnTheirValues) {
     const GradeExpect ng{u"NG", Red, ColourNgBack};
     const std::vector<CellCase> cases{
         // H1 J1 Z1: texts as the result window saves them.
-        {u"15.0", u"30.0", u"20.0", 6, {okAmple, okAmple, okAmple}, Black},
-        {u"15", u"30", u"20", 6, {okAmple, okAmple, okAmple}, Black},
+        {u"15.0", u"30.0", u"20.0", 1, {okAmple, okAmple, okAmple}, Black},
+        {u"15", u"30", u"20", 1, {okAmple, okAmple, okAmple}, Black},
         // 14.9 is below 15: H2.
-        {u"14.9", u"30.0", u"20.0", 30, {okAdequate, okAmple, okAmple}, Black},
+        {u"14.9", u"30.0", u"20.0", 25, {okAdequate, okAmple, okAmple}, Black},
         // An upper space of exactly 0 is its own band, J4.
-        {u"15.0", u"0.0", u"20.0", 18, {okAmple, check, okAmple}, Black},
+        {u"15.0", u"0.0", u"20.0", 13, {okAmple, check, okAmple}, Black},
         // -0.0 is zero: H4, J4, Z4.
-        {u"-0.0", u"-0.0", u"-0.0", 93, {okCaution, check, ng}, Red},
+        {u"-0.0", u"-0.0", u"-0.0", 88, {okCaution, check, ng}, Red},
         // Fore-aft 5.0 is Z3, 5.1 is Z2, 0.0 is Z4.
-        {u"15.0", u"30.0", u"5.0", 8, {okAmple, okAmple, check}, Black},
-        {u"15.0", u"30.0", u"5.1", 7, {okAmple, okAmple, okAdequate}, Black},
-        {u"15.0", u"30.0", u"0.0", 9, {okAmple, okAmple, ng}, Red},
+        {u"15.0", u"30.0", u"5.0", 3, {okAmple, okAmple, check}, Black},
+        {u"15.0", u"30.0", u"5.1", 2, {okAmple, okAmple, okAdequate}, Black},
+        {u"15.0", u"30.0", u"0.0", 4, {okAmple, okAmple, ng}, Red},
         // -15.0 is J6.
-        {u"15.0", u"-15.0", u"20.0", 26, {okAmple, ng, okAmple}, Red},
+        {u"15.0", u"-15.0", u"20.0", 21, {okAmple, ng, okAmple}, Red},
         // Nearer a limit than single precision tells apart: still on its own side.
-        {u"14.999999999", u"29.99999999", u"5.00000001", 35, {okAdequate, okAdequate, okAdequate}, Black},
-        {u"-0.00000001", u"-14.99999999", u"20.0", 118, {ng, check, okAmple}, Red},
+        {u"14.999999999", u"29.99999999", u"5.00000001", 30, {okAdequate, okAdequate, okAdequate}, Black},
+        {u"-0.00000001", u"-14.99999999", u"20.0", 113, {ng, check, okAmple}, Red},
         // Blanks and a plus sign are read past.
-        {u" +15.0 ", u"30.0 ", u" 20.0", 6, {okAmple, okAmple, okAmple}, Black},
+        {u" +15.0 ", u"30.0 ", u" 20.0", 1, {okAmple, okAmple, okAmple}, Black},
         // Far beyond every limit: H1, J6, Z4.
-        {u"99999999999999999999", u"-99999999999999999999", u"-1", 29, {okAmple, ng, ng}, Red},
+        {u"99999999999999999999", u"-99999999999999999999", u"-1", 24, {okAmple, ng, ng}, Red},
     };
     for (const CellCase& c : cases) {
         SCOPED_TRACE(q(c.hikikomi).toStdString() + " / " + q(c.joubu).toStdString() + " / " +
                      q(c.zengo).toStdString());
         const auto j = judgeWheelTexts(q(c.hikikomi), q(c.joubu), q(c.zengo));
         ASSERT_TRUE(j);
-        EXPECT_EQ(j->caseNumber, c.caseNumber);
         for (int k = 0; k < 3; ++k) {
             EXPECT_EQ(j->grades[k].text, q(c.grades[k].text)) << k;
             EXPECT_EQ(j->grades[k].fore, c.grades[k].fore) << k;
             EXPECT_EQ(j->grades[k].back, c.grades[k].back) << k;
         }
-        EXPECT_EQ(j->comment, cellComment(c.caseNumber - 5));
+        EXPECT_EQ(j->comment, cellComment(c.cell));
         EXPECT_EQ(j->commentFore, c.commentFore);
     }
 }
@@ -101,7 +100,6 @@ TEST(ViewerJudgementCells, EveryCellOfTheRuleTable) {
                 SCOPED_TRACE(cell);
                 const auto j = judgeWheelTexts(q(p), q(u), q(f));
                 ASSERT_TRUE(j);
-                EXPECT_EQ(j->caseNumber, 5 + cell);
                 const CellJudgement table = judgeCell(kl::testing::cellNumbered(cell));
                 const BandGrade* grades[] = {&table.hikikomi, &table.joubu, &table.zengo};
                 for (int k = 0; k < 3; ++k) {
@@ -120,7 +118,6 @@ TEST(ViewerJudgementCells, EveryCellOfTheRuleTable) {
 
 struct BasicCase {
     const char16_t* hikikomi;
-    int caseNumber;
     const char16_t* grade;
     Rgb back;
     Rgb fore;
@@ -129,20 +126,18 @@ struct BasicCase {
 
 TEST(ViewerJudgementBasicEdition, PullInAloneWithAFourLineComment) {
     const std::vector<BasicCase> cases{
-        {u"15.0", 1, u"OK", ColourAmple, Black,
-         u"車体内側（ﾌｪﾝﾀﾞｰ内）にタイヤ側面部が収まります。（余裕大）"},
-        {u"10.0", 2, u"OK", ColourAdequate, Black,
+        {u"15.0", u"OK", ColourAmple, Black, u"車体内側（ﾌｪﾝﾀﾞｰ内）にタイヤ側面部が収まります。（余裕大）"},
+        {u"10.0", u"OK", ColourAdequate, Black,
          u"車体内側（ﾌｪﾝﾀﾞｰ内）にタイヤ側面部が収まります。（余裕小）"},
-        {u"9.9", 3, u"OK", ColourCaution, Black, u"注意！計測誤差等によってはﾀｲﾔが車体外側の可能性も有。"},
-        {u"0", 4, u"OK", ColourCaution, Black, u"注意！ほぼﾂﾗｲﾁ状態ですが、ﾀｲﾔが車体外側の可能性も有。"},
-        {u"0.0", 4, u"OK", ColourCaution, Black, u"注意！ほぼﾂﾗｲﾁ状態ですが、ﾀｲﾔが車体外側の可能性も有。"},
-        {u"-0.1", 5, u"NG", ColourNgBack, Red, u"タイヤが車体外側となっており、道交法違反の対象になります。"},
+        {u"9.9", u"OK", ColourCaution, Black, u"注意！計測誤差等によってはﾀｲﾔが車体外側の可能性も有。"},
+        {u"0", u"OK", ColourCaution, Black, u"注意！ほぼﾂﾗｲﾁ状態ですが、ﾀｲﾔが車体外側の可能性も有。"},
+        {u"0.0", u"OK", ColourCaution, Black, u"注意！ほぼﾂﾗｲﾁ状態ですが、ﾀｲﾔが車体外側の可能性も有。"},
+        {u"-0.1", u"NG", ColourNgBack, Red, u"タイヤが車体外側となっており、道交法違反の対象になります。"},
     };
     for (const BasicCase& c : cases) {
         SCOPED_TRACE(q(c.hikikomi).toStdString());
         const auto j = judgeWheelTexts(q(c.hikikomi), u"未解析"_s, u"未解析"_s);
         ASSERT_TRUE(j);
-        EXPECT_EQ(j->caseNumber, c.caseNumber);
         EXPECT_EQ(j->grades[0].text, q(c.grade));
         EXPECT_EQ(j->grades[0].back, c.back);
         EXPECT_EQ(j->grades[0].fore, c.fore);

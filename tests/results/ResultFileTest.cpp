@@ -5,6 +5,8 @@
 #include <csignal>
 #include <ostream>
 #include <sys/resource.h>
+#include <utility>
+#include <vector>
 
 #include <QDir>
 #include <QFile>
@@ -162,8 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct RefusalCase {
     const char* name;
-    int field;
-    QString text;
+    std::vector<std::pair<int, QString>> texts; // field (1-based) and text
     char32_t character;
 };
 
@@ -174,23 +175,26 @@ TEST_P(ResultFileRefusal, NamesTheFirstUnencodableCharacter) {
     const RefusalCase& c = GetParam();
     ResultRecord record;
     record.fill(u"ﾀｲﾔ：225/45-17"_s);
-    record[c.field - 1] = c.text;
+    for (const auto& [field, text] : c.texts) {
+        record[field - 1] = text;
+    }
     const auto result = kl::encodeResultFile(record);
     const auto* refused = std::get_if<kl::UnencodableCharacter>(&result);
     ASSERT_NE(refused, nullptr);
-    EXPECT_EQ(refused->field, c.field);
     EXPECT_EQ(refused->character, c.character);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Characters, ResultFileRefusal,
-    ::testing::Values(RefusalCase{"euro", 1, u"7.5×17 €"_s, U'€'},
-                      RefusalCase{"wave_dash_not_fullwidth_tilde", 2, u"17〜18"_s, U'\u301C'},
-                      RefusalCase{"minus_sign", 3, u"\u22125"_s, U'\u2212'},
-                      RefusalCase{"yen_sign", 4, u"¥"_s, U'¥'},
-                      RefusalCase{"outside_the_basic_plane", 4, u"ok 😀 then €"_s, U'😀'},
-                      RefusalCase{"after_a_control_code", 36, u"a\u007F€"_s, U'€'},
-                      RefusalCase{"the_first_of_several", 1, u"ab¢€"_s, U'¢'}),
+    ::testing::Values(RefusalCase{"euro", {{1, u"7.5×17 €"_s}}, U'€'},
+                      RefusalCase{"wave_dash_not_fullwidth_tilde", {{2, u"17〜18"_s}}, U'\u301C'},
+                      RefusalCase{"minus_sign", {{3, u"\u22125"_s}}, U'\u2212'},
+                      RefusalCase{"yen_sign", {{4, u"¥"_s}}, U'¥'},
+                      RefusalCase{"outside_the_basic_plane", {{4, u"ok 😀 then €"_s}}, U'😀'},
+                      RefusalCase{"after_a_control_code", {{36, u"a\u007F€"_s}}, U'€'},
+                      RefusalCase{"the_first_of_several", {{1, u"ab¢€"_s}}, U'¢'},
+                      RefusalCase{
+                          "the_first_field_of_several", {{36, u"€"_s}, {5, u"¥"_s}, {9, u"¢"_s}}, U'¥'}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 struct DecodeCase {
@@ -333,7 +337,7 @@ TEST_F(ResultFileSave, RefusesAnUnencodableTextAndWritesNothing) {
     record[3] = u"17€"_s;
     const auto failure = kl::writeResultFile(target, record);
     ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(std::get<kl::UnencodableCharacter>(*failure), (kl::UnencodableCharacter{4, U'€'}));
+    EXPECT_EQ(std::get<kl::UnencodableCharacter>(*failure).character, U'€');
     EXPECT_EQ(readAll(target), oldFile);
 }
 
@@ -374,11 +378,11 @@ TEST_F(ResultFileSave, KeepsTheOldFileWholeWhenAWriteFailsPartway) {
 
 TEST(ResultSaveFailureMessage, SaysTheResultWasNotSavedAndWhy) {
     EXPECT_EQ(
-        kl::resultSaveFailureMessage(kl::UnencodableCharacter{2, U'€'}),
+        kl::resultSaveFailureMessage(kl::UnencodableCharacter{U'€'}),
         u"解析結果を保存できませんでした。\u3000\u3000\n\n"
         u"「€」(U+20AC) はファイルに書き込めない文字です。この文字を除いてから、もう一度保存して下さい。"_s);
     EXPECT_EQ(
-        kl::resultSaveFailureMessage(kl::UnencodableCharacter{1, U'😀'}),
+        kl::resultSaveFailureMessage(kl::UnencodableCharacter{U'😀'}),
         u"解析結果を保存できませんでした。\u3000\u3000\n\n"
         u"「😀」(U+1F600) はファイルに書き込めない文字です。この文字を除いてから、もう一度保存して下さい。"_s);
     EXPECT_EQ(

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "judgement/ClearanceRules.h"
 #include "support/GTestPrinters.h"
 
 using namespace Qt::StringLiterals;
@@ -101,7 +102,6 @@ TEST(ViewerDiameterBands, BandsCaptionsAndColoursOfBothAxles) {
         for (const Axle axle : {Axle::Front, Axle::Rear}) {
             SCOPED_TRACE(axle == Axle::Front ? "front" : "rear");
             const ViewerDiameterGrade g = gradeDeviationText(axle, *d);
-            EXPECT_EQ(g.band, c.band);
             EXPECT_EQ(g.gradeText, q(c.grade));
             EXPECT_EQ(g.gradeFore, c.gradeFore);
             EXPECT_EQ(g.gradeBack, c.back);
@@ -199,13 +199,18 @@ ResultRecord record(std::array<const char16_t*, 4> diameters,
 struct RecordCase {
     const char* what;
     ResultRecord record;
-    std::array<const char16_t*, 14> grades; // empty where nothing is graded
-    std::array<int, 4> wheelCases;          // 0: the wheel cannot be graded
+    std::array<const char16_t*, 14> grades;         // empty where nothing is graded
+    std::array<std::optional<QString>, 4> comments; // none where the wheel cannot be graded
     const char16_t* verdict;
 };
 
 const std::array<const char16_t*, 6> Broken{u"?", u"?", u"?", u"?", u"?", u"?"};
 const std::array<const char16_t*, 6> BasicWheel{u"20.0", u"15.0", u"30.0", u"未解析", u"25.0", u"未解析"};
+// The comment of such a wheel, whose pull-in lies in H1.
+const QString BasicWheelComment = u"車体内側（ﾌｪﾝﾀﾞｰ内）にタイヤ側面部が収まります。（余裕大）\r\n"
+                                  u"【引込評価のみ】\r\n"
+                                  u"読み込んだデータは「Brisolan」の解析結果データです。\r\n"
+                                  u"「Zelmarovinth」での再解析をご推奨します。"_s;
 
 TEST(ViewerRecordGrading, DiametersWheelsAndVerdictOfAWholeRecord) {
     const char16_t* n = u"－";
@@ -219,24 +224,24 @@ TEST(ViewerRecordGrading, DiametersWheelsAndVerdictOfAWholeRecord) {
                   {u"2.3", u"-7.7", u"12.0", u"10.8", u"6.0", u"4.8"}}}),
          {u"OK", u"OK", u"OK", u"OK", u"OK", u"OK", u"OK", u"OK", u"OK", u"OK", u"OK", u"NG", u"CHECK",
           u"CHECK"},
-         {5 + 1, 5 + 73, 5 + 1, 5 + 107},
+         {cellComment(1), cellComment(73), cellComment(1), cellComment(107)},
          u"N G"},
         {"basic edition, pull-ins OK",
          record({u"631.9", u"631.9", u"631.9", u"640.0"}, {{BasicWheel, BasicWheel, BasicWheel, BasicWheel}}),
          {u"OK", u"OK", u"OK", n, n, u"OK", n, n, u"OK", n, n, u"OK", n, n},
-         {1, 1, 1, 1},
+         {BasicWheelComment, BasicWheelComment, BasicWheelComment, BasicWheelComment},
          u"O K"},
         {"basic edition with one numeric wheel",
          record(
              {u"631.9", u"631.9", u"631.9", u"640.0"},
              {{BasicWheel, {u"20.0", u"15.0", u"30.0", u"38.8", u"25.0", u"28.8"}, BasicWheel, BasicWheel}}),
          {u"OK", u"OK", u"OK", n, n, u"OK", u"OK", u"OK", u"OK", n, n, u"OK", n, n},
-         {1, 5 + 1, 1, 1},
+         {BasicWheelComment, cellComment(1), BasicWheelComment, BasicWheelComment},
          u"N G"},
         {"nothing to grade",
          record({u"?", u"?", u"?", u"?"}, {{Broken, Broken, Broken, Broken}}),
          {},
-         {0, 0, 0, 0},
+         {},
          u"N G"},
         // Rear 5.0 %: band 3. Each rear wheel 20.0 / 20.0 / 20.0: H1, J2, Z1.
         {"the rear only",
@@ -246,7 +251,7 @@ TEST(ViewerRecordGrading, DiametersWheelsAndVerdictOfAWholeRecord) {
                                                     {u"?", u"20.0", u"?", u"20.0", u"?", u"20.0"}}}),
          {nullptr, u"OK", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, u"OK", u"OK", u"OK", u"OK",
           u"OK", u"OK"},
-         {0, 0, 5 + 5, 5 + 5},
+         {std::nullopt, std::nullopt, cellComment(5), cellComment(5)},
          u"N G"},
     };
     for (const RecordCase& c : cases) {
@@ -259,11 +264,11 @@ TEST(ViewerRecordGrading, DiametersWheelsAndVerdictOfAWholeRecord) {
             }
         }
         for (std::size_t w = 0; w < 4; ++w) {
-            ASSERT_EQ(g.wheels[w].has_value(), c.wheelCases[w] != 0) << w;
+            ASSERT_EQ(g.wheels[w].has_value(), c.comments[w].has_value()) << w;
             if (!g.wheels[w]) {
                 continue;
             }
-            EXPECT_EQ(g.wheels[w]->caseNumber, c.wheelCases[w]) << w;
+            EXPECT_EQ(g.wheels[w]->comment, *c.comments[w]) << w;
             for (std::size_t k = 0; k < 3; ++k) {
                 EXPECT_EQ(g.wheels[w]->grades[k].text, q(c.grades[2 + 3 * w + k])) << w << ' ' << k;
             }

@@ -26,9 +26,6 @@ public:
 
     void Form_Load() override;
 
-    // Every field of the window, found right after it was built.
-    const Form2Fields& fields() const { return *m_fields; }
-
     Question returnQuestion() const override;
 
     InputRecord inputRecord() const override;
